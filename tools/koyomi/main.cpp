@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -21,9 +22,9 @@ using namespace hoshi::koyomi;
 
 std::string readText(const std::filesystem::path& file) {
     // A folder opens as a stream too, and reads as empty.
-    if (std::filesystem::is_directory(file)) throw hoshi::Error(file.string() + " is a folder, not a file");
+    if (std::filesystem::is_directory(file)) throw hoshi::Error(file.string() + " はフォルダです。ファイルを指定してください。");
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw hoshi::Error("cannot read " + file.string());
+    if (!in) throw hoshi::Error(file.string() + " を読めません。");
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -39,23 +40,37 @@ int run(cli::GenerateCommand c) {
         c.options.leapDates = parseLeapTable(readText(*c.leapTable), c.leapTable->filename().string());
     Koyomi k = generateKoyomi(c.options);
     writeKoyomi(c.out, k);
-    std::cout << "wrote 暦日.DB (" << k.days.size() << " records), 暦月.DB (" << k.months.size()
-              << "), 暦年.DB (" << k.years.size() << ") to " << c.out.string() << "\n";
+    std::cout << c.out.string() << " に書き込みました: 暦日.DB " << k.days.size() << " 件、暦月.DB "
+              << k.months.size() << " 件、暦年.DB " << k.years.size() << " 件\n";
     return 0;
 }
 
 int run(const cli::TableCommand& c) {
     if (c.import) {
         const ImportCount n = importTable(c.db, c.kind, c.file, c.encoding);
-        std::cout << "imported " << c.file.filename().string() << ": " << n.replaced << " records replaced, "
-                  << n.added << " added\n";
+        std::cout << c.file.filename().string() << " を取り込みました: " << n.replaced << " 件を置き換え、"
+                  << n.added << " 件を追加\n";
     } else {
         exportTable(c.db, c.kind, c.file, c.encoding);
     }
     return 0;
 }
 
+// "UTC+09:00", "UTC-00:30".
+std::string offsetText(int minutes) {
+    const int m = std::abs(minutes);
+    char text[16];
+    std::snprintf(text, sizeof text, "UTC%c%02d:%02d", minutes < 0 ? '-' : '+', m / 60, m % 60);
+    return text;
+}
+
+// A header saying the years and the clock, then one term per line in time
+// order: number (冬至 = 0), name, local date and time to the second.
 int run(const cli::TermsCommand& c) {
+    std::cout << "# 二十四節気 " << c.fromYear << "年～" << c.toYear << "年、時刻の順。時刻は"
+              << (c.utcOffsetMinutes == 9 * 60 ? "日本標準時（JST、UTC+09:00）"
+                                               : " " + offsetText(c.utcOffsetMinutes) + " の地方時")
+              << "、秒まで\n";
     for (const SolarTerm& t : solarTerms(c.fromYear, c.toYear, c.utcOffsetMinutes))
         std::cout << t.index << ' ' << hoshi::sekkiName[t.index] << ' '
                   << isoText(ttToLocal(t.ttJd, c.utcOffsetMinutes, Rounding::ToSecond)) << '\n';
