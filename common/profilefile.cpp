@@ -2,14 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "errors.h"
+#include "filereplace.h"
 #include "sjis.h"
 
 namespace hoshi {
@@ -129,11 +130,29 @@ Place locate(const std::vector<Line>& lines, QStringView section, QStringView ke
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
 
+std::optional<std::string> ProfileFile::bytes() const {
+    return readRegularFile(QFile::encodeName(path_).toStdString(), maxFileSize);
+}
+
+std::optional<QString> ProfileFile::problem() const {
+    try {
+        bytes();
+    } catch (const FileError& e) {
+        return QString::fromStdString("設定ファイルを読めません。" + std::string(e.what()) +
+                                      "既定の設定を使います。");
+    }
+    return std::nullopt;
+}
+
 QString ProfileFile::read(QStringView section, QStringView key, const QString& fallback) const {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return fallback;
-    const QByteArray bytes = file.readAll();
-    std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+    std::optional<std::string> bytes;
+    try {
+        bytes = this->bytes();
+    } catch (const FileError&) {
+        return fallback; // unreadable settings are no settings (problem() says why)
+    }
+    if (!bytes) return fallback;
+    std::string_view text(*bytes);
     const bool utf8 = isUtf8File(text);
     const Place p = locate(splitLines(text), section, key, utf8);
     return p.key < 0 ? fallback : p.value.left(maxValueLength);
@@ -145,16 +164,15 @@ void ProfileFile::write(QStringView section, QStringView key, const QString& val
     oneLine.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '));
     oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const auto refused = [this] {
-        return Error(QFileInfo(path_).fileName().toStdString() + " に書き込めません");
-    };
+    const std::string name = QFileInfo(path_).fileName().toStdString();
 
+    // A file that cannot be read as settings is left as it is, not replaced
+    // by one that holds this key alone.
     std::string old;
-    QFile current(path_);
-    if (current.exists()) {
-        if (!current.open(QIODevice::ReadOnly)) throw refused();
-        const QByteArray bytes = current.readAll();
-        old.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    try {
+        old = bytes().value_or(std::string());
+    } catch (const FileError& e) {
+        throw Error(name + " を設定ファイルとして読めないため、保存しません。" + e.what());
     }
 
     std::string_view text(old);
@@ -188,11 +206,13 @@ void ProfileFile::write(QStringView section, QStringView key, const QString& val
         out += sectionLine + eol + entry + eol;
     }
 
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) throw refused();
-    if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()) ||
-        !file.commit())
-        throw refused();
+    try {
+        replaceFile(QFile::encodeName(path_).toStdString(), out, Links::follow);
+    } catch (const FileError& e) {
+        // A full disk is worth saying; other refusals say the file alone.
+        const bool full = e.code() == ENOSPC || e.code() == EDQUOT;
+        throw Error(name + " に書き込めません" + (full ? "（" + systemErrorText(e.code()) + "）" : ""));
+    }
 }
 
 } // namespace hoshi

@@ -42,6 +42,10 @@ QString filePath() {
     return QDir(folder()).filePath(QString::fromLatin1(fileName));
 }
 
+QString problem() {
+    return ProfileFile(filePath()).problem().value_or(QString());
+}
+
 bool soundOn() {
     return read(u"sound", u"check", QStringLiteral("True")) == u"True";
 }

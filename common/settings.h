@@ -14,6 +14,9 @@
 // program of the project reads the same file.
 // Writers throw Error "hoshimi.ini に書き込めません" when the write is refused,
 // leaving the stored value as it was.
+// A settings file that cannot be read (not a regular file, over the size
+// cap, no permission) reads as defaults and is never overwritten; problem()
+// says so for a program to tell its user at start-up.
 
 #include <QString>
 
@@ -26,6 +29,10 @@ inline constexpr char fileName[] = "hoshimi.ini";
 void setFolder(const QString& folder);
 QString folder();
 QString filePath();
+
+// Why the settings file cannot be read, in the user's words; empty when it
+// can (or does not exist yet).
+QString problem();
 
 bool soundOn();
 void setSoundOn(bool on);

@@ -65,4 +65,17 @@ inline std::string visibleText(std::string_view s) {
     return out;
 }
 
+// A value quoted in a message, 「…」: control characters as codes (above),
+// and a value longer than `limit` characters cut there, saying how many
+// characters were left out.
+inline std::string quoteValue(std::string_view s, std::size_t limit = 300) {
+    std::size_t end = 0, shown = 0;
+    while (end < s.size() && shown < limit) end += utf8CharLength(s, end), ++shown;
+    std::string out = "「" + visibleText(s.substr(0, end));
+    std::size_t left = 0;
+    for (std::size_t i = end; i < s.size(); i += utf8CharLength(s, i)) ++left;
+    if (left) out += "…（以下 " + std::to_string(left) + " 文字省略）";
+    return out + "」";
+}
+
 } // namespace hoshi

@@ -5,11 +5,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "errors.h"
+#include "filereplace.h"
 #include "profilefile.h"
 
 namespace hoshi {
@@ -188,6 +197,158 @@ TEST_F(ProfileFileTest, BytesThatAreNotShiftJisBecomeReplacementCharacters) {
     EXPECT_TRUE(title.contains(QStringLiteral("星"))) << title.toStdString();
     EXPECT_TRUE(title.contains(QChar(QChar::ReplacementCharacter))) << title.toStdString();
     EXPECT_EQ(file.read(u"owner", u"tel", QString()), QStringLiteral("1"));
+}
+
+// A disk that fills up while the new file is written: the write reports
+// failure, the file keeps its old bytes and no temporary file stays.
+std::size_t writeRoom = 0;
+ssize_t fullDiskWrite(int fd, const void* data, std::size_t size) {
+    if (writeRoom == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t n = ::write(fd, data, std::min(size, writeRoom));
+    if (n > 0) writeRoom -= static_cast<std::size_t>(n);
+    return n;
+}
+
+TEST_F(ProfileFileTest, AFullDiskKeepsTheOldFileAndReportsFailure) {
+    const std::string original = "[owner]\r\ntitle=old title\r\ntel=03-1111\r\n[sound]\r\ncheck=True\r\n";
+    for (std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{20}, original.size()}) {
+        put(original);
+        writeRoom = room;
+        const WriteCall real = exchangeWriteCall(&fullDiskWrite);
+        try {
+            file.write(u"owner", u"tel", QStringLiteral("090-0000-0000"));
+            ADD_FAILURE() << "write reported success with room for " << room << " bytes";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), "hoshimi.ini に書き込めません（ディスクに空きがありません）");
+        }
+        exchangeWriteCall(real);
+        EXPECT_EQ(bytes(), original) << room;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << room;
+    }
+    file.write(u"owner", u"tel", QStringLiteral("090-0000-0000")); // room again: it goes through
+    EXPECT_EQ(file.read(u"owner", u"tel"), QStringLiteral("090-0000-0000"));
+}
+
+// The same on a real full disk, where the test may mount one (a small
+// tmpfs in a mount namespace of its own).
+TEST_F(ProfileFileTest, AFullTmpfsKeepsTheOldFileAndReportsFailure) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace here";
+    const QString disk = dir.filePath("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    struct Unmount {
+        QString at;
+        ~Unmount() { ::umount2(QFile::encodeName(at).constData(), MNT_DETACH); }
+    } unmount{disk};
+    const QString ini = disk + QStringLiteral("/hoshimi.ini");
+    const std::string original = "[owner]\r\ntitle=old title\r\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original.data(), static_cast<qint64>(original.size()));
+    }
+    {
+        QFile filler(disk + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    try {
+        ProfileFile(ini).write(u"owner", u"tel", QString(3000, u'9'));
+        FAIL() << "write reported success on a full disk";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "hoshimi.ini に書き込めません（ディスクに空きがありません）");
+    }
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), original);
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2) << "temporary file left behind";
+}
+
+// A settings file that is a FIFO, a device, a folder or huge is unreadable
+// settings: reads give the defaults at once, problem() names the file and
+// the reason, and a write refuses rather than replace it.
+TEST_F(ProfileFileTest, SpecialOrHugeFilesAreUnreadableSettings) {
+    const std::string huge(ProfileFile::maxFileSize + 1, '\r');
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0644), 0); },
+         "名前付きパイプ（FIFO）です"},
+        {"link to /dev/zero", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+         "デバイスです"},
+        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, "フォルダです"},
+        {"over 1 MB",
+         [&huge](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(huge.data(), static_cast<qint64>(huge.size()));
+         },
+         "大きすぎます（1048576 バイトまで）"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir here;
+        const QString path = here.filePath("hoshimi.ini");
+        c.make(path);
+        const ProfileFile settings(path);
+        EXPECT_EQ(settings.read(u"sound", u"check", QStringLiteral("True")), QStringLiteral("True"))
+            << c.what;
+        const std::optional<QString> problem = settings.problem();
+        ASSERT_TRUE(problem) << c.what;
+        EXPECT_TRUE(problem->startsWith(QStringLiteral("設定ファイルを読めません。「") + path + u'」'))
+            << problem->toStdString();
+        EXPECT_TRUE(problem->contains(QString::fromUtf8(c.reason))) << problem->toStdString();
+        EXPECT_TRUE(problem->endsWith(QStringLiteral("既定の設定を使います。"))) << problem->toStdString();
+        struct stat before, after;
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+        try {
+            settings.write(u"sound", u"check", QStringLiteral("False"));
+            ADD_FAILURE() << "wrote over " << c.what;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(
+                          "hoshimi.ini を設定ファイルとして読めないため、保存しません。", 0),
+                      0u)
+                << e.what();
+        }
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what << " replaced";
+        EXPECT_EQ(after.st_size, before.st_size) << c.what << " changed";
+        EXPECT_EQ(QDir(here.path())
+                      .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .size(),
+                  1)
+            << c.what;
+    }
+}
+
+// Readable files say nothing: a missing one, one of exactly the cap, and a
+// link to a regular file, which a write follows and keeps as a link, with
+// the file's mode.
+TEST_F(ProfileFileTest, ReadableFilesHaveNoProblemAndLinksAreFollowed) {
+    EXPECT_FALSE(file.problem());
+    put("[owner]\r\ntitle=A" + std::string(ProfileFile::maxFileSize - 19, ' ') + "\r\n");
+    EXPECT_FALSE(file.problem());
+    EXPECT_EQ(file.read(u"owner", u"title"), QStringLiteral("A"));
+
+    put("[owner]\r\ntitle=old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const QString link = dir.filePath("link.ini");
+    ASSERT_TRUE(QFile::link(path, link));
+    ProfileFile(link).write(u"owner", u"title", QStringLiteral("new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(bytes(), "[owner]\r\ntitle=new\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 } // namespace
