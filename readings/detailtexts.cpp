@@ -26,7 +26,16 @@ std::string detailDateText(BoardKind kind, const BoardPeriod& d) {
     if (kind == BoardKind::month) return text + " ";
     text += std::to_string(d.day) + "日 ";
     if (kind == BoardKind::day) return text;
-    return text + std::string(at(siName, d.slot, "hour index")) + "の刻 ";
+    return text + hourName(d.slot) + " ";
+}
+
+std::string hourName(int slot) {
+    return std::string(at(siName, slot, "hour index")) + "の刻";
+}
+
+std::string detailSubject(BoardKind kind, const BoardPeriod& period, PalaceNo p) {
+    return std::string(boardKind(kind).marker) + "盤 " + detailDateText(kind, period) +
+           std::string(at(directionCaption, p, "palace"));
 }
 
 DetailValues detailValues(const BoardFields& b, PalaceNo p) {

@@ -18,6 +18,7 @@
 #include "centreonscreen.h"
 #include "decoders.h"
 #include "detailfrm.h"
+#include "detailtexts.h"
 #include "errorbox.h"
 #include "hoshimidb1.h"
 #include "houitorifrm.h"
@@ -186,6 +187,20 @@ void TBoardScreen::buildBoard() {
     }
     kansi->setGeometry(f.x(), g_.headerY, 260, 20);
     rokugilbl->setGeometry(f.x(), g_.headerY + 21, 200, 20);
+    // Whose board stands in the frame, left of 南; the warning right of it
+    // while the board is not the current record's.
+    boardlbl = new QLabel(this);
+    boardlbl->setObjectName(QStringLiteral("boardlbl"));
+    boardlbl->setGeometry(f.x(), f.y() - 21, frameWidth / 2 - 24, 19);
+    boardlbl->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 13, true));
+    mismatchlbl = new QLabel(this);
+    mismatchlbl->setObjectName(QStringLiteral("mismatchlbl"));
+    mismatchlbl->setGeometry(f.x() + frameWidth / 2 + 24, f.y() - 21, frameWidth / 2 - 24, 19);
+    mismatchlbl->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+    mismatchlbl->setAlignment(Qt::AlignCenter);
+    mismatchlbl->setStyleSheet(QStringLiteral("color: white; background: #c00000; border-radius: 3px;"));
+    mismatchlbl->setText(QStringLiteral("選択中の行とは別の盤です"));
+    mismatchlbl->hide();
 
     struct Action {
         QPushButton*& button;
@@ -322,6 +337,34 @@ void TBoardScreen::refreshBoundFields() {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         boundEdits[i]->setText(table_->fieldText(fields_[i].field));
     CaptionDBNavi1->updateButtons();
+    markBoardOwner();
+}
+
+bool TBoardScreen::showsOtherRecord() const {
+    if (!shown_.record || !table_) return false;
+    if (table_->recNo() < 0 || table_->current()[schema::Key] != shown_.record->key) return true;
+    return kind_ == BoardKind::hour && slot() != shown_.period.slot;
+}
+
+// The board names its record; a board that is not the current record's
+// (the cursor moved without a compute) says so in red.
+void TBoardScreen::markBoardOwner() {
+    if (!shown_.record) {
+        boardlbl->clear();
+        mismatchlbl->hide();
+        return;
+    }
+    QString owner = qs(shown_.record->key);
+    if (kind_ == BoardKind::hour) owner += QLatin1Char(' ') + qs(hourName(shown_.period.slot));
+    boardlbl->setText(owner + QStringLiteral("の盤"));
+    const bool other = showsOtherRecord();
+    boardlbl->setStyleSheet(other ? QStringLiteral("color: #ff8080;") : QStringLiteral("color: #a0e0ff;"));
+    mismatchlbl->setVisible(other);
+    mismatchlbl->setToolTip(other ? QStringLiteral("表示中の盤は %1 のものです。選択中の行の盤は、"
+                                                   "その行をクリックすると表示されます。印刷・詳細・方位取は"
+                                                   "表示中の盤について行います。")
+                                        .arg(owner)
+                                  : QString());
 }
 
 // The grid shows the table's current record wherever the cursor was moved from.
@@ -396,6 +439,7 @@ void TBoardScreen::showBoard() {
 
 void TBoardScreen::showSnapshot(const BoardSnapshot& s) {
     shown_ = s;
+    markBoardOwner();
     const BoardFields& b = s.fields;
     kansi->setText(qs(s.header));
     rokugilbl->setText(qs(s.rokugi));
@@ -435,52 +479,25 @@ void TBoardScreen::fillTextBox(PalaceNo p, const BoardSnapshot& s) {
     m->verticalScrollBar()->setValue(0);
 }
 
-BoardReport TBoardScreen::report() const {
-    BoardReport r;
-    r.suffix = qs(boardKind(kind_).printSuffix);
-    // The key field is the first bound field; the others by their names.
-    auto shown = [this](std::string_view field) {
-        for (std::size_t i = 0; i < fields_.size(); ++i)
-            if (fields_[i].field == field) return boundEdits[i]->text();
-        return QString();
-    };
-    QString first = boundEdits.front()->text();
-    if (kind_ == BoardKind::hour)
-        first += QStringLiteral(" ") + qs(at(siName, slot(), "hour slot")) + QStringLiteral("の刻");
-    r.header = {first, shown("干支"), shown("陰陽"), shown("局")};
-    fillSlots(r, board());
-    for (PalaceNo p : outerPalaces)
-        r.memo[static_cast<std::size_t>(p)] = Memo[p]->toPlainText().split(QLatin1Char('\n'));
-    fillFooter(r);
-    return r;
-}
-
 void TBoardScreen::houitoriClick() {
     try {
         if (!houitoriWindow_) throw Error("方位取りの画面が用意されていません。");
-        HouitoriSnapshot in = shown_.houitori;
-        in.ymd = boundEdits.front()->text().toStdString(); // the date field as shown
-        houitoriWindow_->showLines(houitoriLines(kind_, in));
+        houitoriWindow_->showBoard(shown_);
     } catch (const std::exception& e) {
         showErrorBox(this, e);
     }
 }
 
 void TBoardScreen::detaailClick() {
-    setBoardKindMarker(qs(boardKind(kind_).marker));
-    BoardScreens screens = screens_;
-    screens[static_cast<std::size_t>(kind_)] = this;
-    auto* window = new Tdetailfrm(screens, prntunt_, this);
+    auto* window = new Tdetailfrm(shown_, prntunt_, this);
     window->show();
 }
 
 void TBoardScreen::prnbtnClick() {
     try {
         if (!prntunt_) throw Error("印刷モジュールが用意されていません。");
-        const BoardReport r = report();
-        QString key = r.header.value(0).section(QLatin1Char(' '), 0, 0);
-        if (kind_ == BoardKind::hour) key += QLatin1Char('-') + qs(at(siName, slot(), "hour slot"));
-        printReport(this, *prntunt_, reportFileName(kind_, key),
+        const BoardReport r = reportOf(shown_, footerFromSettings());
+        printReport(this, *prntunt_, reportFileName(shown_),
                     [&r](QPainter& p, const Tprntunt& layout) { paintBoardReport(p, layout, r); });
     } catch (const std::exception& e) {
         showErrorBox(this, e);

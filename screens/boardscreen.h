@@ -36,7 +36,6 @@ class TKanMo1;
 class Thoshimidb1;
 class Tprntunt;
 class Thouitorifrm;
-struct BoardReport;
 
 class TBoardScreen;
 // The four board screens by BoardKind.
@@ -102,8 +101,14 @@ public:
     // The board of the last calculation, as the calculator holds it.
     const BoardFields& board() const { return run_.fields(); }
     BoardRun& run() { return run_; }
-    // The snapshot the screen shows (empty fields before the first show).
+    // The snapshot the screen shows (empty fields and no record before the
+    // first show). Printing, the detail and the direction-taking windows
+    // read it, never the widgets.
     const BoardSnapshot& shown() const { return shown_; }
+    // True when the board shown is not that of the current record (and,
+    // on the hour screen, the time bar's slot): the cursor was moved by
+    // the keyboard, another screen or a search since the board was shown.
+    bool showsOtherRecord() const;
     // The hour slot 1..12 the screen computes (the hour screen's time bar);
     // the other kinds have none.
     virtual int slot() const { return 0; }
@@ -111,23 +116,17 @@ public:
     // The print module the screen prints with (made at start-up after the
     // board screens).
     void setPrintModule(Tprntunt* module) { prntunt_ = module; }
-    // The four board screens, which the detail windows read by kind.
-    void setBoardScreens(const BoardScreens& screens) { screens_ = screens; }
     // The direction-taking window (made once at start-up).
     void setHouitoriWindow(Thouitorifrm* window) { houitoriWindow_ = window; }
     // "方位取": the direction-taking text of the board the screen shows, in
     // the direction-taking window.
     void houitoriClick();
-    // "詳細": sets the board-kind marker to this screen's kind and opens
-    // one more detail window, owned by this screen, on 東南.
+    // "詳細": opens one more detail window, owned by this screen, on 東南
+    // of the board the screen shows.
     void detaailClick();
-    // "印刷": the board report as the screen shows it, on the selected
+    // "印刷": the report of the board the screen shows, on the selected
     // printer or into a PDF file; an error is shown in the error box.
     void prnbtnClick();
-    // The report of what the screen shows: the record's fields as
-    // displayed, the calculator's values, the text boxes' lines, the
-    // footer from the settings file.
-    BoardReport report() const;
 
     // Components, reached by name as the screens' handlers and later screens
     // (detail, direction-taking, printing, searches) read them.
@@ -138,6 +137,8 @@ public:
     CalendarGrid* DBGrid1 = nullptr;
     QLabel* kansi = nullptr;
     QLabel* rokugilbl = nullptr;
+    QLabel* boardlbl = nullptr;    // whose board is shown: "2026/12/13 未の刻の盤"
+    QLabel* mismatchlbl = nullptr; // shown while the board is not the current record's
     QPushButton* houitori = nullptr;
     QPushButton* detaail = nullptr;
     QPushButton* prnbtn = nullptr;
@@ -160,11 +161,11 @@ private:
     void followCursor(int row);
     void gridRowChanged(int row);
     void fillTextBox(PalaceNo p, const BoardSnapshot& s);
+    void markBoardOwner();
 
     BoardKind kind_;
     BoardRun run_;
     Tprntunt* prntunt_ = nullptr;
-    BoardScreens screens_{};
     Thouitorifrm* houitoriWindow_ = nullptr;
     BoardSnapshot shown_;
     Geometry g_;

@@ -8,9 +8,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "boardreport.h"
 #include "centreonscreen.h"
-#include "detailreport.h"
 #include "detailtexts.h"
 #include "errorbox.h"
 #include "memotext.h"
@@ -19,21 +17,12 @@
 #include "printjob.h"
 #include "prntunt.h"
 #include "qtext.h"
+#include <QPointer>
+#include <QScreen>
 
 namespace hoshi {
 
 namespace {
-
-QString& marker() {
-    static QString m;
-    return m;
-}
-
-std::optional<BoardKind> kindOfMarker(const QString& m) {
-    for (const BoardKindInfo& k : boardKinds)
-        if (qs(k.marker) == m) return k.kind;
-    return std::nullopt;
-}
 
 QFont pixelFont(int px, bool bold = false) {
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -42,19 +31,16 @@ QFont pixelFont(int px, bool bold = false) {
     return f;
 }
 
+// The detail window opened last, which the next one stands clear of.
+QPointer<Tdetailfrm>& lastOpened() {
+    static QPointer<Tdetailfrm> window;
+    return window;
+}
+
 } // namespace
 
-void setBoardKindMarker(const QString& m) {
-    marker() = m;
-}
-
-QString boardKindMarkerText() {
-    return marker();
-}
-
-Tdetailfrm::Tdetailfrm(const BoardScreens& screens, Tprntunt* printModule, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), screens_(screens),
-      prntunt_(printModule) {
+Tdetailfrm::Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), board_(board), prntunt_(printModule) {
     setObjectName(QStringLiteral("detailfrm"));
     setWindowTitle(QStringLiteral("盤の星の詳細説明"));
     setFixedSize(730, 573);
@@ -146,7 +132,7 @@ Tdetailfrm::Tdetailfrm(const BoardScreens& screens, Tprntunt* printModule, QWidg
         value(*rows[i].second, captions[i][2], QRect(68, y + 1, 652, 18), false);
     }
 
-    Memo1 = makeMemo(this, QRect(10, 312, 609, 153), detailMemoWidth);
+    Memo1 = makeMemo(this, QRect(10, 312, 609, 153));
 
     prnbtn = new QPushButton(QStringLiteral("印刷"), this);
     prnbtn->setObjectName(QStringLiteral("prnbtn"));
@@ -178,8 +164,24 @@ Tdetailfrm::Tdetailfrm(const BoardScreens& screens, Tprntunt* printModule, QWidg
     Chart1->addSlice(60, QStringLiteral("天盤・地盤"), QColor(255, 0, 255));
     Chart1->addSlice(30, QStringLiteral("九星・八門"), QColor(0, 0, 255));
     Chart1->addSlice(10, QStringLiteral("九宮・八神"), QColor(255, 255, 0));
-    centreOnScreen(*this);
+    placeClearOfPrevious();
     bClick(1);
+}
+
+// A second window opens down and to the right of the first, so both show.
+void Tdetailfrm::placeClearOfPrevious() {
+    centreOnScreen(*this);
+    if (Tdetailfrm* previous = lastOpened(); previous && previous->isVisible()) {
+        QPoint at = previous->pos() + QPoint(32, 32);
+        if (const QScreen* screen = previous->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (at.x() + frameGeometry().width() > room.right() ||
+                at.y() + frameGeometry().height() > room.bottom())
+                at = room.topLeft();
+        }
+        move(at);
+    }
+    lastOpened() = this;
 }
 
 void Tdetailfrm::paintEvent(QPaintEvent* event) {
@@ -198,59 +200,42 @@ void Tdetailfrm::showEvent(QShowEvent* event) {
 }
 
 void Tdetailfrm::bClick(PalaceNo p) {
-    houi->setText(b.at(static_cast<std::size_t>(p))->text());
+    const QString direction = b.at(static_cast<std::size_t>(p))->text();
+    houi->setText(direction);
     Memo1->clear();
-    appendLine(*Memo1, qs(detailOpening));
-    const std::optional<BoardKind> kind = kindOfMarker(marker());
-    if (!kind) return;
-    TBoardScreen* screen = screens_.at(static_cast<std::size_t>(*kind));
-    if (!screen) return;
-    const auto i = static_cast<std::size_t>(p);
-
-    // The pictures of the stem pair the screen shows (none before a board).
-    const int heaven = stemOf(screen->tenCell[i]->text().toStdString());
-    const int earth = stemOf(screen->tiCell[i]->text().toStdString());
-    heaven_ = earth_ = QImage();
-    if (heaven != 0 && earth != 0) {
-        try {
-            const auto [h, e] = pairPictures(heaven, earth);
-            heaven_ = loadPicture(h);
-            earth_ = loadPicture(e);
-        } catch (const std::exception& error) {
-            tenimg->setPixmap(QPixmap::fromImage(heaven_));
-            tiimg->setPixmap(QPixmap());
-            showErrorBox(this, error);
-            return;
-        }
+    shown_.reset();
+    if (!board_.record) {
+        setWindowTitle(QStringLiteral("盤の星の詳細説明"));
+        appendLine(*Memo1, qs(detailOpening));
+        appendLine(*Memo1, QStringLiteral("（まだ盤が表示されていません）"));
+        return;
     }
-    tenimg->setPixmap(QPixmap::fromImage(heaven_));
-    tiimg->setPixmap(QPixmap::fromImage(earth_));
+    DetailReport r = detailReportOf(board_, p, {});
+    setWindowTitle(QStringLiteral("盤の星の詳細説明・") + r.subject);
+    appendLine(*Memo1, QStringLiteral("【") + r.subject + QStringLiteral("】"));
+    appendLine(*Memo1, r.memo.value(0));
+    try {
+        loadPictures(r);
+    } catch (const std::exception& error) {
+        tenimg->setPixmap(QPixmap());
+        tiimg->setPixmap(QPixmap());
+        showErrorBox(this, error);
+        return;
+    }
+    tenimg->setPixmap(QPixmap::fromImage(r.heaven));
+    tiimg->setPixmap(QPixmap::fromImage(r.earth));
     repaint();
 
-    auto valueOf = [](const QToolButton* cell) {
-        return cell->text() + QStringLiteral(" : ") + cell->toolTip();
-    };
-    tenbanlbl->setText(valueOf(screen->tenCell[i]));
-    tibanlbl->setText(valueOf(screen->tiCell[i]));
-    kyuseilbl->setText(valueOf(screen->seiCell[i]));
-    hatimonlbl->setText(valueOf(screen->monCell[i]));
-    kyugulbl->setText(valueOf(screen->kyuCell[i]));
-    hatijinlbl->setText(valueOf(screen->jinCell[i]));
-
-    std::vector<std::string> palaceMemo;
-    for (const QString& line : screen->Memo[i]->toPlainText().split(QLatin1Char('\n')))
-        palaceMemo.push_back(line.toStdString());
-    // The detector is shared: its list is that of the board computed last.
-    Tkyokaku& detector = screen->run().detector();
-    detector.makeList(p);
-    const std::vector<std::string> patterns(detector.kakuList.begin() + 1,
-                                            detector.kakuList.begin() + 1 + detector.kakuCount);
-    std::vector<std::string> response;
-    if (screen->shown().record) response = responseLines(*kind, screen->shown().response, p);
-    const std::vector<std::string> memo = detailMemo(palaceMemo, patterns, response);
-    for (std::size_t k = 1; k < memo.size(); ++k) appendLine(*Memo1, qs(memo[k]));
+    tenbanlbl->setText(r.ten);
+    tibanlbl->setText(r.ti);
+    kyuseilbl->setText(r.kyusei);
+    hatimonlbl->setText(r.hatimon);
+    kyugulbl->setText(r.kyugu);
+    hatijinlbl->setText(r.hatijin);
+    for (qsizetype k = 1; k < r.memo.size(); ++k) appendLine(*Memo1, r.memo[k]);
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->verticalScrollBar()->setValue(0);
+    shown_ = std::move(r);
 }
 
 QStringList Tdetailfrm::memoDisplayedLines() const {
@@ -258,25 +243,9 @@ QStringList Tdetailfrm::memoDisplayedLines() const {
 }
 
 DetailReport Tdetailfrm::report() const {
-    const std::optional<BoardKind> kind = kindOfMarker(marker());
-    if (!kind || !screens_.at(static_cast<std::size_t>(*kind))) throw Error("詳細を表示する盤がありません。");
-    TBoardScreen* screen = screens_[static_cast<std::size_t>(*kind)];
-    DetailReport r;
-    r.title = qs(detailTitle(*kind));
-    r.header = detailHeader(*kind, screen->run().period(), houi->text());
-    r.ten = tenbanlbl->text();
-    r.ti = tibanlbl->text();
-    r.kyusei = kyuseilbl->text();
-    r.hatimon = hatimonlbl->text();
-    r.kyugu = kyugulbl->text();
-    r.hatijin = hatijinlbl->text();
-    r.memo = memoDisplayedLines();
-    r.heaven = heaven_;
-    r.earth = earth_;
-    BoardReport footer;
-    fillFooter(footer);
-    r.ownerTitle = footer.ownerTitle;
-    r.ownerTel = footer.ownerTel;
+    if (!shown_) throw Error("詳細を表示する盤がありません。");
+    DetailReport r = *shown_;
+    r.footer = footerFromSettings();
     return r;
 }
 
@@ -284,7 +253,8 @@ void Tdetailfrm::prnbtnClick() {
     try {
         if (!prntunt_) throw Error("印刷モジュールが用意されていません。");
         const DetailReport r = report();
-        QString name = QStringLiteral("詳細鑑定表-") + houi->text() + QStringLiteral(".pdf");
+        QString name = QStringLiteral("詳細鑑定表-") + r.subject + QStringLiteral(".pdf");
+        name.replace(QLatin1Char(' '), QLatin1Char('-'));
         printReport(this, *prntunt_, name,
                     [&r](QPainter& p, const Tprntunt& layout) { paintDetailReport(p, layout, r); });
     } catch (const std::exception& e) {

@@ -1,17 +1,20 @@
 #pragma once
 // Tdetailfrm: the direction detail window, "盤の星の詳細説明". It explains
-// one direction of the board a board screen shows: the two stems as
-// pictures and with their meanings, the star, gate, nine-star and deity of
-// the palace, the palace's reading, the inauspicious patterns the shared
-// detector lists there, and the response period; and prints it.
+// one direction of the board a board screen showed when its "詳細" was
+// pressed: the two stems as pictures and with their meanings, the star,
+// gate, nine-star and deity of the palace, the palace's reading, the
+// inauspicious patterns found there, and the response period; and prints
+// it.
 //
-// It computes nothing: every direction press reads the board-kind marker
-// afresh, then the board screen of that kind as it stands.
+// It computes nothing and keeps the board it was opened on: every
+// direction press and the printout read that board's snapshot, whatever
+// was computed since. Its title and first memo line name the board and
+// the direction.
 
-#include <QImage>
 #include <QWidget>
 
-#include "boardscreen.h"
+#include "boardrun.h"
+#include "detailreport.h"
 
 class QLabel;
 class QTextEdit;
@@ -20,24 +23,23 @@ class QPushButton;
 namespace hoshi {
 
 class TPieChart3D;
-struct DetailReport;
-
-// The board-kind marker: "年", "月", "日" or "時", set by a board screen's
-// "詳細" just before it opens a detail window; "" before the first.
-void setBoardKindMarker(const QString& marker);
-QString boardKindMarkerText();
+class Tprntunt;
 
 class Tdetailfrm : public QWidget {
     Q_OBJECT
 public:
-    // A window owned by `owner`, reading the four board screens.
-    Tdetailfrm(const BoardScreens& screens, Tprntunt* printModule, QWidget* owner);
+    // A window owned by `owner` on the board, opened on 東南 and placed
+    // clear of the window opened before it.
+    Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidget* owner);
+
+    const BoardSnapshot& board() const { return board_; }
 
     // The direction press of palace p (the button's Tag).
     void bClick(PalaceNo p);
     // "印刷": the window's report on the selected printer or into a PDF file.
     void prnbtnClick();
-    // What the window shows, as the report prints it.
+    // What the window shows, as the report prints it (the footer from the
+    // settings file, read now). Error before a board was shown.
     DetailReport report() const;
 
     Palaces<QPushButton*> b{}; // b[1..9], none for the centre
@@ -63,9 +65,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    BoardScreens screens_;
+    void placeClearOfPrevious();
+
+    BoardSnapshot board_;
     Tprntunt* prntunt_;
-    QImage heaven_, earth_;
+    std::optional<DetailReport> shown_;
 };
 
 } // namespace hoshi

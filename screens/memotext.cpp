@@ -1,5 +1,6 @@
 #include "memotext.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -13,7 +14,7 @@ QFont memoFont() {
     return f;
 }
 
-QTextEdit* makeMemo(QWidget* parent, const QRect& geometry, int wrapWidth) {
+QTextEdit* makeMemo(QWidget* parent, const QRect& geometry) {
     auto* memo = new QTextEdit(parent);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(geometry);
@@ -21,48 +22,20 @@ QTextEdit* makeMemo(QWidget* parent, const QRect& geometry, int wrapWidth) {
     memo->setAcceptRichText(false);
     memo->setFont(memoFont());
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    memo->setLineWrapColumnOrWidth(wrapWidth);
+    memo->setLineWrapMode(QTextEdit::WidgetWidth);
     return memo;
-}
-
-namespace {
-
-// The lines of one laid-out paragraph.
-void collect(const QTextLayout& layout, const QString& text, QStringList& out) {
-    if (layout.lineCount() == 0) {
-        out << text;
-        return;
-    }
-    for (int k = 0; k < layout.lineCount(); ++k)
-        out << text.mid(layout.lineAt(k).textStart(), layout.lineAt(k).textLength());
-}
-
-} // namespace
-
-QStringList wrappedLines(const QStringList& lines, const QFont& font, int width) {
-    QStringList out;
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString& text : lines) {
-        QTextLayout layout(text, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(width);
-        layout.endLayout();
-        collect(layout, text, out);
-    }
-    return out;
 }
 
 QStringList displayedLines(const QTextEdit& memo) {
     QStringList out;
     for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
-        if (const QTextLayout* layout = block.layout())
-            collect(*layout, block.text(), out);
-        else
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0) {
             out << block.text();
+            continue;
+        }
+        for (int k = 0; k < layout->lineCount(); ++k)
+            out << block.text().mid(layout->lineAt(k).textStart(), layout->lineAt(k).textLength());
     }
     return out;
 }
@@ -72,6 +45,12 @@ void appendLine(QTextEdit& memo, const QString& line) {
     c.movePosition(QTextCursor::End);
     if (!memo.document()->isEmpty()) c.insertBlock();
     c.insertText(line);
+}
+
+void setParagraphs(QTextEdit& memo, const QStringList& paragraphs) {
+    memo.setPlainText(paragraphs.join(QLatin1Char('\n')));
+    memo.moveCursor(QTextCursor::Start);
+    memo.verticalScrollBar()->setValue(0);
 }
 
 } // namespace hoshi

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -25,7 +24,7 @@ SaveFileChooser& chooser() {
 }
 
 QString& lastFolder() {
-    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    static QString folder;
     return folder;
 }
 
@@ -59,27 +58,22 @@ void paintPage(QPainter& painter, Device& device, Tprntunt& layout, const PagePa
 
 } // namespace
 
-void setSaveFileChooser(SaveFileChooser c) {
-    chooser() = std::move(c);
+QString reportFolder() {
+    if (!lastFolder().isEmpty()) return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+    return QDir::homePath();
 }
 
-void writeReportPdf(const QString& file, Tprntunt& layout, const PagePainter& paint) {
-    QPdfWriter writer(file);
-    writer.setResolution(600);
-    writer.setPageLayout(reportPageLayout());
-    writer.setCreator(QStringLiteral("Hoshikura"));
-    writer.setTitle(QFileInfo(file).completeBaseName());
-    QPainter painter;
-    if (!painter.begin(&writer)) throw Error("PDF ファイル「" + text(file) + "」に書き込めません。");
-    paintPage(painter, writer, layout, paint, [] {});
-    if (!painter.end()) throw Error("PDF ファイル「" + text(file) + "」に書き込めません。");
+void setSaveFileChooser(SaveFileChooser c) {
+    chooser() = std::move(c);
 }
 
 bool printReport(QWidget* parent, Tprntunt& layout, const QString& proposedPdfName,
                  const PagePainter& paint) {
     QPrinter& printer = selectedPrinter();
     if (QPrinterInfo::availablePrinterNames().isEmpty() || printer.outputFormat() == QPrinter::PdfFormat) {
-        QString file = askFile(parent, QDir(lastFolder()).filePath(proposedPdfName));
+        QString file = askFile(parent, QDir(reportFolder()).filePath(proposedPdfName));
         if (file.isEmpty()) return false;
         if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
         lastFolder() = QFileInfo(file).absolutePath();

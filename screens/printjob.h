@@ -8,23 +8,19 @@
 #include <QString>
 #include <functional>
 
-class QPainter;
+#include "pdffile.h"
+
 class QWidget;
 
 namespace hoshi {
-
-class Tprntunt;
-
-// Paints one page; the layout is prepared for the painter's device.
-using PagePainter = std::function<void(QPainter&, const Tprntunt&)>;
 
 // Returns false when the reader cancelled the save dialog. Throws Error
 // when the job cannot be begun or finished.
 bool printReport(QWidget* parent, Tprntunt& layout, const QString& proposedPdfName, const PagePainter& paint);
 
-// Writes the page into a PDF file (A4, the fonts embedded). Throws Error
-// when the file cannot be written.
-void writeReportPdf(const QString& file, Tprntunt& layout, const PagePainter& paint);
+// The folder a save dialog proposes: the folder saved into last, at first
+// the Documents folder, or the home folder when there is none.
+QString reportFolder();
 
 // The save dialog: given the proposed path, the chosen path ("" for
 // cancel). Tests put in their own; an empty chooser restores the dialog.

@@ -54,10 +54,7 @@ void Workbench::create() {
     jibanfrm->attach(*hoshimidb1);
     const BoardScreens boards = {nenbanfrm.get(), tukibanfrm.get(), nitibanfrm.get(), jibanfrm.get()};
     prntunt = std::make_unique<Tprntunt>();
-    for (TBoardScreen* s : boards) {
-        s->setPrintModule(prntunt.get());
-        s->setBoardScreens(boards);
-    }
+    for (TBoardScreen* s : boards) s->setPrintModule(prntunt.get());
     for (const Purpose& p : purposes())
         purposeMenus.push_back(std::make_unique<TPurposeMenu>(p, boards, *kanMo1, startup.today));
     versionfrm = std::make_unique<Tversionfrm>();

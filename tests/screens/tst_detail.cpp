@@ -92,8 +92,8 @@ private slots:
         Tdetailfrm* w = open(screens->day);
         QVERIFY(w);
         QVERIFY(w->isVisible());
-        QCOMPARE(boardKindMarkerText(), QStringLiteral("日"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("盤の星の詳細説明"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("盤の星の詳細説明・日盤 2001年5月3日 東南"));
+        QCOMPARE(memoLines(*w).first(), QStringLiteral("【日盤 2001年5月3日 東南】"));
         QCOMPARE(w->houi->text(), QStringLiteral("東南"));
         QCOMPARE(w->tenbanlbl->text(), QStringLiteral("庚 : ") + qs(kanSetumei[7]));
         QCOMPARE(w->tibanlbl->text(), QStringLiteral("辛 : ") + qs(kanSetumei[8]));
@@ -112,13 +112,15 @@ private slots:
         QVERIFY(!w->b[5]);
         QCOMPARE(w->b[9]->property("Tag").toInt(), 9);
         QVERIFY(reportedErrors().isEmpty());
-        // One more window per press.
-        open(screens->day);
+        // One more window per press, clear of the one before.
+        Tdetailfrm* second = open(screens->day);
         QCOMPARE(screens->day.findChildren<Tdetailfrm*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+        QVERIFY(second->pos() != w->pos());
     }
 
-    // The memo: the opening line, the board screen's box, the pattern
-    // heading only with pattern lines, then the response period.
+    // The memo: the line naming the board, the opening line, the board
+    // screen's box, the pattern heading only with pattern lines, then the
+    // response period.
     void memoOrderWithAndWithoutPatterns() {
         int withPatterns = 0, without = 0;
         const std::pair<TBoardScreen*, std::function<void()>> boards[] = {
@@ -137,7 +139,7 @@ private slots:
             Tdetailfrm* w = open(*screen);
             for (PalaceNo p : outerPalaces) {
                 w->b[static_cast<std::size_t>(p)]->click();
-                const QStringList lines = memoLines(*w);
+                const QStringList lines = memoLines(*w).mid(1);
                 const QStringList box = screen->Memo[p]->toPlainText().split(QLatin1Char('\n'));
                 QCOMPARE(lines.first(), qs(detailOpening));
                 QCOMPARE(lines.mid(1, box.size()), box);
@@ -161,21 +163,23 @@ private slots:
         QVERIFY(without > 0);
     }
 
-    // The marker is the application's: an older window follows the most
-    // recent "詳細" press.
-    void theSharedMarker() {
+    // A window keeps the board it was opened on, whatever is computed or
+    // opened after it.
+    void aWindowKeepsItsBoard() {
         screens->day.kanteiClick();
         Tdetailfrm* dayWindow = open(screens->day);
+        const QString south = [&] {
+            dayWindow->b[2]->click();
+            return dayWindow->tenbanlbl->text();
+        }();
         fx->store.Table2.findKey("2001/02"); // 甲 over 甲 in the south (伏吟)
         screens->month.kanteiClick();
         open(screens->month);
-        QCOMPARE(boardKindMarkerText(), QStringLiteral("月"));
         dayWindow->b[2]->click();
-        QCOMPARE(dayWindow->tenbanlbl->text(), QStringLiteral("甲 : ") + qs(kanSetumei[1]));
-        QCOMPARE(dayWindow->report().heaven, loadPicture("mori"));
-        QCOMPARE(dayWindow->report().earth, loadPicture("mori"));
-        QCOMPARE(dayWindow->report().title, QStringLiteral("月盤 方位詳細鑑定表"));
-        QCOMPARE(dayWindow->report().header, QStringLiteral("2001年2月  : 南 の方位の詳細鑑定"));
+        QCOMPARE(dayWindow->tenbanlbl->text(), south);
+        QCOMPARE(dayWindow->report().title, QStringLiteral("日盤 方位詳細鑑定表"));
+        QCOMPARE(dayWindow->report().header, QStringLiteral("2001年5月3日  : 南 の方位の詳細鑑定"));
+        QCOMPARE(dayWindow->windowTitle(), QStringLiteral("盤の星の詳細説明・日盤 2001年5月3日 南"));
     }
 
     void aMissingPictureIsReported() {
@@ -185,7 +189,9 @@ private slots:
         Tdetailfrm* w = open(screens->day);
         QCOMPARE(reportedErrors().size(), 1);
         QVERIFY(reportedErrors().first().contains(QStringLiteral("tetu.bmp")));
-        QCOMPARE(memoLines(*w), QStringList{qs(detailOpening)}); // the press ended at the pictures
+        // The press ended at the pictures.
+        QCOMPARE(memoLines(*w),
+                 (QStringList{QStringLiteral("【日盤 2001年5月3日 東南】"), qs(detailOpening)}));
         setPictureFolder(QString());
         w->b[2]->click(); // the window stays usable
         QCOMPARE(reportedErrors().size(), 1);
@@ -260,20 +266,21 @@ private slots:
         r.title = QStringLiteral("日盤 方位詳細鑑定表");
         r.header = QStringLiteral("2001年5月3日  : 東南 の方位の詳細鑑定");
         for (int i = 0; i < 40; ++i) r.memo << QStringLiteral("行%1").arg(i);
-        r.ownerTitle = QStringLiteral("星倉");
+        r.footer.title = QStringLiteral("星倉");
         const QString file = dir.filePath(QStringLiteral("long.pdf"));
         Tprntunt layout;
         writeReportPdf(file, layout, [&r](QPainter& p, const Tprntunt& l) { paintDetailReport(p, l, r); });
         QCOMPARE(pages(file), 2);
         const QString second = pdfText(
             file, {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2")});
+        // 22 lines of 9 pt fit above the footer.
         QVERIFY(second.contains(QStringLiteral("行39")));
-        QVERIFY(!second.contains(QStringLiteral("行15 ")));
+        QVERIFY(!second.contains(QStringLiteral("行21 ")));
         QVERIFY(second.contains(QStringLiteral("(著作)星倉")));
         const QString first = pdfText(
             file, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")});
-        QVERIFY(first.contains(QStringLiteral("行15")));
-        QVERIFY(!first.contains(QStringLiteral("行16")));
+        QVERIFY(first.contains(QStringLiteral("行21")));
+        QVERIFY(!first.contains(QStringLiteral("行22")));
         QVERIFY(first.contains(QStringLiteral("(著作)星倉")));
     }
 };

@@ -143,7 +143,7 @@ private slots:
         screens->day.houitori->click();
         Tprntunt module;
         Thouitorifrm window(&module);
-        window.showLines(houitoriLines(BoardKind::day, screens->day.shown().houitori));
+        window.showBoard(screens->day.shown());
         selectedPrinter().setOutputFormat(QPrinter::PdfFormat);
         QString chosen;
         setSaveFileChooser([&](QWidget*, const QString& proposed) {

@@ -146,8 +146,8 @@ private slots:
     void reportPositionsAndFooter() {
         QTemporaryDir dir;
         BoardReport r = sampleReport();
-        r.ownerTitle = QStringLiteral("星倉鑑定所");
-        r.ownerTel = QStringLiteral("03-1234-5678");
+        r.footer.title = QStringLiteral("星倉鑑定所");
+        r.footer.tel = QStringLiteral("03-1234-5678");
         const QList<Word> ws = printed(r, pdfIn(dir, QStringLiteral("r.pdf")));
         QVERIFY(!ws.isEmpty());
         QVERIFY(printedAt(ws, QStringLiteral("奇門遁甲"), 60, 10));
@@ -172,12 +172,12 @@ private slots:
             std::any_of(ws.begin(), ws.end(), [](const Word& w) { return w.text == QStringLiteral("TEL"); }));
 
         // The other two footers: no number, nothing at all.
-        r.ownerTel.clear();
+        r.footer.tel.clear();
         QList<Word> titleOnly = printed(r, pdfIn(dir, QStringLiteral("t.pdf")));
         QVERIFY(printedAt(titleOnly, QStringLiteral("(著作)星倉鑑定所"), 40, 275));
         QVERIFY(std::none_of(titleOnly.begin(), titleOnly.end(),
                              [](const Word& w) { return w.text == QStringLiteral("TEL"); }));
-        r.ownerTitle.clear();
+        r.footer.title.clear();
         QVERIFY(
             printedAt(printed(r, pdfIn(dir, QStringLiteral("n.pdf"))), QStringLiteral("(著作)"), 40, 275));
     }
@@ -354,7 +354,7 @@ private slots:
         // layout: the same words, each where the same report put it.
         const QList<Word> ws = words(out);
         QTemporaryDir dir;
-        const BoardReport r = screens.day.report();
+        const BoardReport r = reportOf(screens.day.shown(), footerFromSettings());
         Tprntunt layout;
         const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
         writeReportPdf(direct, layout, [&r](QPainter& p, const Tprntunt& l) { paintBoardReport(p, l, r); });

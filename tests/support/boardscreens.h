@@ -23,7 +23,6 @@ struct FourBoardScreens {
         : day(calc, kanmo), hour(calc, kanmo), month(calc, kanmo), year(calc, kanmo) {
         for (TBoardScreen* s : byKind()) {
             s->attach(store);
-            s->setBoardScreens(byKind());
             s->setHouitoriWindow(&houitori);
         }
     }

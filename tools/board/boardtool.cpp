@@ -8,10 +8,9 @@
 #include "boardreport.h"
 #include "detailreport.h"
 #include "detailtexts.h"
-#include "houitorifrm.h"
-#include "memotext.h"
+#include "houitoripage.h"
 #include "patterntexts.h"
-#include "printjob.h"
+#include "pdffile.h"
 #include "prntunt.h"
 #include "tablesource.h"
 
@@ -151,22 +150,21 @@ int runBoardTool(const std::vector<std::string>& args, std::istream& in, std::os
                 if (!p || *p == 5)
                     throw UsageError("--detail の方位「" + *detail +
                                      "」はありません（東南, 南, 南西, 東, 西, 北東, 北, 北西 のどれか）。");
-                const DetailReport report = detailReportOf(board, *p);
+                DetailReport report = detailReportOf(board, *p, footerFromSettings());
+                loadPictures(report);
                 writeReportPdf(*pdf, layout, [&report](QPainter& q, const Tprntunt& l) {
                     paintDetailReport(q, l, report);
                 });
                 return 0;
             }
             if (houitori) {
-                QStringList lines;
-                for (const std::string& line : houitoriLines(board.kind, board.houitori))
-                    lines << QString::fromStdString(line);
-                lines = wrappedLines(lines, memoFont(), houitoriMemoWidth);
-                writeReportPdf(*pdf, layout,
-                               [&lines](QPainter& q, const Tprntunt& l) { paintHouitoriPage(q, l, lines); });
+                const QStringList paragraphs = houitoriPageOf(board);
+                writeReportPdf(*pdf, layout, [&paragraphs](QPainter& q, const Tprntunt& l) {
+                    paintHouitoriPage(q, l, paragraphs);
+                });
                 return 0;
             }
-            const BoardReport report = reportOf(board);
+            const BoardReport report = reportOf(board, footerFromSettings());
             writeReportPdf(*pdf, layout,
                            [&report](QPainter& q, const Tprntunt& l) { paintBoardReport(q, l, report); });
             return 0;

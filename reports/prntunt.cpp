@@ -1,11 +1,13 @@
 #include "prntunt.h"
 
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
 
 #include "errors.h"
+#include "settings.h"
 
 namespace hoshi {
 
@@ -19,6 +21,10 @@ QFont gothic(int pointSize) {
 
 } // namespace
 
+ReportFooter footerFromSettings() {
+    return {settings::ownerTitle(), settings::ownerTel()};
+}
+
 int Tprntunt::roundDots(double v) {
     return static_cast<int>(std::nearbyint(v)); // the default rounding mode: to nearest, ties to even
 }
@@ -31,6 +37,7 @@ void Tprntunt::prepareLayout(int deviceDpi) {
     if (deviceDpi <= 0)
         throw OutOfRangeError("プリンタの解像度が正しくありません（" + std::to_string(deviceDpi) + " dpi）");
     dpi = deviceDpi;
+    page_ = 1;
     dotsPerMm = static_cast<float>(dpi) / 25.4f;
     for (int i = 1; i <= maxMm; ++i)
         mmDots[static_cast<std::size_t>(i)] = roundDots(i * static_cast<double>(dotsPerMm));
@@ -61,13 +68,29 @@ QPoint Tprntunt::mm(int x, int y) const {
     return {mmDots[static_cast<std::size_t>(x)], mmDots[static_cast<std::size_t>(y)]};
 }
 
-void Tprntunt::textOut(QPainter& p, QPoint at, const QString& text) {
+void Tprntunt::textOut(QPainter& p, QPoint at, const QString& text) const {
     const QFontMetrics fm = p.fontMetrics();
+    const QRect box(at, QSize(fm.horizontalAdvance(text), fm.height()));
     // As a printer's text-out: the text's cell is filled with the brush
     // first, so a label set on a grid line interrupts the line.
-    if (p.brush().style() == Qt::SolidPattern)
-        p.fillRect(QRect(at, QSize(fm.horizontalAdvance(text), fm.height())), p.brush());
+    if (p.brush().style() == Qt::SolidPattern) p.fillRect(box, p.brush());
     p.drawText(QPoint(at.x(), at.y() + fm.ascent()), text);
+    if (log_) log_->push_back({page_, box, text});
+}
+
+int Tprntunt::paragraphOut(QPainter& p, QPoint at, const QString& paragraph, int pitch) const {
+    const int width = mmDots[rightEdgeMm] - at.x();
+    for (const QString& line : wrapText(p.fontMetrics(), paragraph, width)) {
+        textOut(p, at, line);
+        at.ry() += pitch;
+    }
+    return at.y();
+}
+
+void Tprntunt::newPage(QPainter& p) const {
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(p.device());
+    if (!paged || !paged->newPage()) throw Error("印刷の次のページを始められません。");
+    ++page_;
 }
 
 void Tprntunt::printTitle(QPainter& p, const QString& suffix) const {
@@ -93,13 +116,46 @@ void Tprntunt::printBoardGrid(QPainter& p) const {
     textOut(p, mm(167, 70), QStringLiteral("西"));
 }
 
-void Tprntunt::printFooter(QPainter& p, const QString& title, const QString& tel) const {
+void Tprntunt::printFooter(QPainter& p, const ReportFooter& footer) const {
     p.setBrush(Qt::white);
     p.setPen(Qt::black);
     p.setFont(gothic(10));
-    QString text = QStringLiteral("(著作)") + title;
-    if (!tel.isEmpty()) text += QStringLiteral("     TEL ") + tel;
-    textOut(p, mm(40, 275), text);
+    QString text = QStringLiteral("(著作)") + footer.title;
+    if (!footer.tel.isEmpty()) text += QStringLiteral("     TEL ") + footer.tel;
+    // The printable area ends about 287 mm down: three lines at the most.
+    QStringList lines = wrapText(p.fontMetrics(), text, widthFrom(40));
+    if (lines.size() > 3) {
+        lines = lines.mid(0, 3);
+        lines[2] = p.fontMetrics().elidedText(lines[2] + QStringLiteral("…"), Qt::ElideRight, widthFrom(40));
+    }
+    for (int i = 0; i < lines.size(); ++i)
+        textOut(p, mm(40, footerMm) + QPoint(0, roundDots(i * 4 * static_cast<double>(dotsPerMm))), lines[i]);
+}
+
+QStringList wrapText(const QFontMetrics& fm, const QString& paragraph, int widthDots) {
+    static const QString closing =
+        QStringLiteral("、。，．・：；？！」』）〕］｝〉》】ぁぃぅぇぉっゃゅょァィゥェォッャュョー)]}.,");
+    QStringList out;
+    QString current;
+    for (const QChar c : paragraph) {
+        if (!current.isEmpty() && fm.horizontalAdvance(current + c) > widthDots) {
+            if (!closing.contains(c)) {
+                out << current;
+                current.clear();
+            } else {
+                // A closing mark goes down with the character it closes.
+                qsizetype k = current.size() - 1;
+                while (k > 0 && closing.contains(current[k])) --k;
+                if (k > 0) {
+                    out << current.left(k);
+                    current = current.mid(k);
+                }
+            }
+        }
+        current += c;
+    }
+    if (!current.isEmpty() || out.isEmpty()) out << current;
+    return out;
 }
 
 } // namespace hoshi

@@ -1,0 +1,79 @@
+#include "boardreport.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+
+#include "detailtexts.h"
+#include "qtext.h"
+
+namespace hoshi {
+
+namespace {
+
+// "2026/12/10" or, for an hour board, "2026/12/10 未の刻".
+QString periodKey(const BoardSnapshot& s) {
+    QString key = qs(s.record->key);
+    if (s.kind == BoardKind::hour) key += QLatin1Char(' ') + qs(hourName(s.period.slot));
+    return key;
+}
+
+} // namespace
+
+BoardReport reportOf(const BoardSnapshot& s, const ReportFooter& footer) {
+    if (!s.record) throw Error("鑑定表には暦から読んだ盤が必要です。");
+    BoardReport r;
+    r.suffix = qs(boardKind(s.kind).printSuffix);
+    r.header = {periodKey(s), qs(s.record->kansi), qs(s.record->inyou), qs(s.record->kyoku)};
+    const BoardFields& b = s.fields;
+    for (std::size_t i = 1; i <= 9; ++i) {
+        const Name values[] = {b.sei[i], b.kyu[i], b.ten[i], b.mon[i], b.jin[i], b.ti[i]};
+        for (std::size_t k = 1; k <= 6; ++k) r.slot[k][i] = qs(values[k - 1]);
+    }
+    for (PalaceNo p : outerPalaces)
+        for (const std::string& line : s.memoLines(p)) r.memo[static_cast<std::size_t>(p)] << qs(line);
+    r.footer = footer;
+    return r;
+}
+
+void paintBoardReport(QPainter& p, const Tprntunt& layout, const BoardReport& r) {
+    p.setBrush(Qt::white);
+    p.setPen(Qt::black);
+    layout.printBoardGrid(p);
+    p.setBrush(Qt::white);
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPointSize(16);
+    p.setFont(font);
+    layout.printTitle(p, r.suffix);
+    layout.textOut(p, layout.headerPos, r.header.join(QLatin1Char(',')));
+    for (std::size_t s = 1; s <= 6; ++s)
+        for (std::size_t q = 1; q <= 9; ++q) layout.textOut(p, layout.slotPos[s][q], r.slot[s][q]);
+    // The readings, each line broken within its 50 mm block, 5 mm apart.
+    font.setPointSize(12);
+    p.setFont(font);
+    const int width = layout.mmDots[50];
+    for (PalaceNo q : outerPalaces) {
+        const auto i = static_cast<std::size_t>(q);
+        int n = 0;
+        for (const QString& line : r.memo[i])
+            for (const QString& part : wrapText(p.fontMetrics(), line, width))
+                layout.textOut(p, layout.memoPos[i] + QPoint(0, n++ * layout.mmDots[5]), part);
+    }
+    layout.printFooter(p, r.footer);
+}
+
+QPageLayout reportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                       QPageLayout::Millimeter);
+}
+
+QString reportFileName(const BoardSnapshot& s) {
+    QString date = s.record ? qs(s.record->key) : QString();
+    date.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (s.kind == BoardKind::hour) date += QLatin1Char('-') + qs(at(siName, s.period.slot, "hour slot"));
+    return QStringLiteral("鑑定表-") + qs(boardKind(s.kind).marker) + QStringLiteral("盤-") + date +
+           QStringLiteral(".pdf");
+}
+
+} // namespace hoshi

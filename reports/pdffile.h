@@ -1,0 +1,28 @@
+#pragma once
+// A report page written into a PDF file, whole or not at all: the page is
+// made in memory, written to a new file beside the target and renamed over
+// it only when every byte is on disk, so a failed write keeps the earlier
+// file and is reported.
+
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+namespace hoshi {
+
+class Tprntunt;
+
+// Paints the pages of a report; the layout is prepared for the painter's device.
+using PagePainter = std::function<void(QPainter&, const Tprntunt&)>;
+
+// Writes the report into a PDF file (A4, the fonts embedded). Throws Error
+// when the file cannot be written; the file is then as it was. A target
+// that exists and is not a regular file (a terminal, a pipe) is written
+// to directly.
+void writeReportPdf(const QString& file, Tprntunt& layout, const PagePainter& paint);
+
+// The bytes of the report's PDF.
+QByteArray reportPdf(const QString& title, Tprntunt& layout, const PagePainter& paint);
+
+} // namespace hoshi
