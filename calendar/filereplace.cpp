@@ -40,7 +40,7 @@ std::string kindText(mode_t mode) {
 
 [[noreturn]] void refuseKind(const fs::path& file, mode_t mode, const char* doing) {
     throw FileError(
-        shown(file) + " は通常のファイルではないので" + doing + "ません（" + kindText(mode) + "）。", 0);
+        shown(file) + "は通常のファイルではないので" + doing + "ません（" + kindText(mode) + "）。", 0);
 }
 
 // The file a chain of symbolic links ends at (the last one may not exist).
@@ -122,6 +122,50 @@ std::string systemErrorText(int errnum) {
     default:
         return "システムのエラーです（エラー番号 " + std::to_string(errnum) + "）";
     }
+}
+
+std::string sqliteErrorText(int code, std::string_view sqliteText) {
+    std::string what;
+    switch (code & 0xFF) {
+    case 11: // SQLITE_CORRUPT
+        what = "表が壊れています";
+        break;
+    case 26: // SQLITE_NOTADB
+        what = "暦の表のファイルではありません";
+        break;
+    case 13: // SQLITE_FULL
+        what = "ディスクに空きがありません";
+        break;
+    case 10: // SQLITE_IOERR
+        what = "ディスクの読み書きに失敗しました";
+        break;
+    case 14: // SQLITE_CANTOPEN
+        what = "ファイルを開けません";
+        break;
+    case 8: // SQLITE_READONLY
+        what = "書き込みが許されていません";
+        break;
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        what = "権限がありません";
+        break;
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        what = "ほかのプログラムが使っています";
+        break;
+    case 7: // SQLITE_NOMEM
+        what = "メモリが足りません";
+        break;
+    case 19: // SQLITE_CONSTRAINT
+        what = "同じキーのレコードが二つあります";
+        break;
+    case 1: // SQLITE_ERROR: no such table, no such column
+        what = "暦の表の形になっていません";
+        break;
+    default:
+        what = "データベースのエラーです";
+    }
+    return sqliteText.empty() ? what : what + "（SQLite: " + visibleText(sqliteText) + "）";
 }
 
 WriteCall exchangeWriteCall(WriteCall call) {
@@ -212,7 +256,7 @@ std::optional<std::string> readRegularFile(const fs::path& file, std::size_t lim
     if (::fstat(fd, &st) != 0) throw refuseRead(errno);
     if (!S_ISREG(st.st_mode)) refuseKind(file, st.st_mode, "読み");
     const auto tooLarge = [&] {
-        return FileError(shown(file) + " は大きすぎます（" + std::to_string(limit) + " バイトまで）。", 0);
+        return FileError(shown(file) + "は大きすぎます（" + std::to_string(limit) + " バイトまで）。", 0);
     };
     if (static_cast<std::size_t>(st.st_size) > limit) throw tooLarge();
     std::string bytes;

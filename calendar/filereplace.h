@@ -1,6 +1,6 @@
 #pragma once
 // Files replaced whole or not at all, small files read with a cap, and the
-// operating system's refusals in the user's words.
+// refusals of the operating system and of SQLite in the user's words.
 //
 // replaceFile writes the new content to a file of its own in the target's
 // folder (an unnamed O_TMPFILE where the file system has them, else a new
@@ -21,6 +21,11 @@ namespace hoshi {
 
 // The user's words for an errno value, "ディスクに空きがありません".
 std::string systemErrorText(int errnum);
+
+// The user's words for an SQLite result code (primary or extended), with
+// SQLite's own text after it: "表が壊れています（SQLite: database disk image
+// is malformed）".
+std::string sqliteErrorText(int code, std::string_view sqliteText);
 
 // A refusal of the file system: what() names the file and says why in
 // Japanese; code() is the errno value, 0 for a refusal of ours (a target

@@ -174,8 +174,13 @@ ImportCount importTable(const fs::path& dbDir, schema::TableKind kind, const fs:
                         Encoding encoding) {
     const std::vector<CalendarRecord> incoming =
         tableFromCsv(kind, readFile(file), encoding, file.filename().string());
+    // The table is read under the lock that its replacement holds, so that
+    // no other import or generate can come between.
+    TableReplacement folder(dbDir);
     std::vector<CalendarRecord> current;
-    if (fs::exists(dbDir / std::string(schema::info(kind).fileName))) current = readTable(dbDir, kind);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(dbDir / std::string(schema::info(kind).fileName), ec)))
+        current = folder.read(kind);
     // Both lists are in key order (the file's is checked); merge them.
     std::vector<CalendarRecord> merged;
     merged.reserve(current.size() + incoming.size());
@@ -194,7 +199,9 @@ ImportCount importTable(const fs::path& dbDir, schema::TableKind kind, const fs:
             merged.push_back(incoming[j++]);
         }
     }
-    writeTable(dbDir, kind, merged);
+    schema::TableKind kinds[] = {kind};
+    std::span<const CalendarRecord> rows[] = {merged};
+    folder.replace(kinds, rows);
     return count;
 }
 

@@ -123,7 +123,7 @@ TEST(Command, BadInputIsOneLineAndNonZero) {
         {"generate --out x --leap-table /nonexistent/leap.txt", 1, "を読めません"},
         {"export --db x week f.csv", 2, "表「week」はありません"},
         {"export --db x day", 2, "表（day, month, year のどれか）とファイル"},
-        {"export --db /nonexistent day f.csv", 1, "暦の表 /nonexistent/"},
+        {"export --db /nonexistent day f.csv", 1, "暦の表「/nonexistent/暦日.DB」がありません"},
         {"import --db x day", 2, "表（day, month, year のどれか）とファイル"},
         {"terms --from 2019", 2, "--to が必要です"},
         {"terms --from 19 --to 2019", 2, "4桁の数字"},
