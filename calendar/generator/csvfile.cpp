@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "errors.h"
+#include "filereplace.h"
 #include "recordcheck.h"
 #include "sjis.h"
 #include "tablefile.h"
@@ -150,24 +150,10 @@ std::vector<CalendarRecord> tableFromCsv(schema::TableKind kind, std::string_vie
 }
 
 void exportTable(const fs::path& dbDir, schema::TableKind kind, const fs::path& file, Encoding encoding) {
-    std::string text = tableToCsv(kind, readTable(dbDir, kind), encoding);
-    fs::path temp = file.parent_path() / ("." + file.filename().string() + ".tmp" + std::to_string(getpid()));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            throw Error(file.string() + " に書き込めません。");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw Error(file.string() + " に書き込めません。");
-    }
+    // A new file made beside the target, renamed over it when complete; a
+    // target that is not a regular file is refused, an existing one keeps
+    // its mode.
+    replaceFile(file, tableToCsv(kind, readTable(dbDir, kind), encoding), Links::refuse);
 }
 
 ImportCount importTable(const fs::path& dbDir, schema::TableKind kind, const fs::path& file,

@@ -30,8 +30,10 @@ std::string tableToCsv(schema::TableKind kind, std::span<const CalendarRecord> r
 std::vector<CalendarRecord> tableFromCsv(schema::TableKind kind, std::string_view bytes, Encoding encoding,
                                          std::string_view source);
 
-// The table file of `kind` in dbDir to a CSV file (written under a
-// temporary name, then renamed). Throws hoshi::Error.
+// The table file of `kind` in dbDir to a CSV file, written whole or not at
+// all (filereplace.h): a target that exists and is not a regular file (a
+// FIFO, a device, a folder, a symbolic link) is refused, an existing file
+// keeps its mode. Throws hoshi::Error.
 void exportTable(const std::filesystem::path& dbDir, schema::TableKind kind,
                  const std::filesystem::path& file, Encoding encoding);
 

@@ -2,8 +2,13 @@
 // line with its number and change nothing.
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "decoders.h"
 #include "errors.h"
@@ -226,6 +231,103 @@ TEST(TableFile, MissingOrForeignFiles) {
     spit(dir.path() / "暦日.DB", "not a database");
     EXPECT_THROW(readTable(dir.path(), TableKind::Day), Error);
     EXPECT_THROW(writeTable(dir.path() / "missing", TableKind::Day, rows(TableKind::Day)), Error);
+}
+
+std::size_t entries(const std::filesystem::path& dir) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// Links planted at every temporary name an export of this process could
+// once be predicted to use: the export writes its own new file, the victim
+// and the links stay as they were.
+TEST(Export, PlantedLinksAtTemporaryNamesAreNeverFollowed) {
+    TempDir db, out, other;
+    writeKoyomi(db.path(), sample());
+    const std::filesystem::path victim = other.path() / "victim";
+    spit(victim, "precious");
+    const std::filesystem::path target = out.path() / "day.csv";
+    for (const std::string& suffix : {std::to_string(getpid()), std::to_string(getpid() + 1), std::string()})
+        std::filesystem::create_symlink(victim, out.path() / (".day.csv.tmp" + suffix));
+    exportTable(db.path(), TableKind::Day, target, Encoding::Utf8);
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_EQ(slurp(target), tableToCsv(TableKind::Day, rows(TableKind::Day), Encoding::Utf8));
+    EXPECT_EQ(entries(out.path()), 4u) << "a temporary file stayed, or a link went";
+    for (const auto& e : std::filesystem::directory_iterator(out.path()))
+        EXPECT_TRUE(e.path() == target || e.is_symlink()) << e.path();
+}
+
+// A target that is not a regular file is refused before anything is
+// written, and stays what it was: a FIFO is not waited on, a link is not
+// replaced by a file, a device node stays a device node.
+TEST(Export, TargetsThatAreNotRegularFilesAreRefused) {
+    TempDir db, out;
+    writeKoyomi(db.path(), sample());
+    const std::filesystem::path victim = out.path() / "victim";
+    spit(victim, "precious");
+    struct Case {
+        const char* what;
+        std::function<bool(const std::filesystem::path&)> make; // false: cannot be made here
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const auto& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, "名前付きパイプ（FIFO）です"},
+        {"link to a file",
+         [&](const auto& p) {
+             std::filesystem::create_symlink(victim, p);
+             return true;
+         },
+         "シンボリックリンクです"},
+        {"link to /dev/null",
+         [](const auto& p) {
+             std::filesystem::create_symlink("/dev/null", p);
+             return true;
+         },
+         "シンボリックリンクです"},
+        {"folder", [](const auto& p) { return std::filesystem::create_directory(p); }, "フォルダです"},
+        {"device node", [](const auto& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         "デバイスです"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path target = out.path() / "target";
+        if (!c.make(target)) {
+            std::cout << "skipped (cannot be made here): " << c.what << "\n";
+            continue;
+        }
+        struct stat before, after;
+        ASSERT_EQ(::lstat(target.c_str(), &before), 0);
+        try {
+            exportTable(db.path(), TableKind::Day, target, Encoding::Utf8);
+            ADD_FAILURE() << "exported over a " << c.what;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), "「" + target.string() +
+                                                 "」は通常のファイルではないので書き込みません（" + c.reason +
+                                                 "）。")
+                << c.what;
+        }
+        ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+        EXPECT_EQ(slurp(victim), "precious") << c.what;
+        EXPECT_EQ(entries(out.path()), 2u) << c.what << ": a temporary file stayed";
+        std::filesystem::remove(target);
+    }
+}
+
+// An existing file is written with its mode kept: a private export stays private.
+TEST(Export, AnExistingFileKeepsItsMode) {
+    TempDir db, out;
+    writeKoyomi(db.path(), sample());
+    for (mode_t mode : {0600, 0640, 0644}) {
+        const std::filesystem::path target = out.path() / "year.csv";
+        spit(target, "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        exportTable(db.path(), TableKind::Year, target, Encoding::Utf8);
+        struct stat st;
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(slurp(target), tableToCsv(TableKind::Year, rows(TableKind::Year), Encoding::Utf8));
+        EXPECT_EQ(entries(out.path()), 1u);
+    }
 }
 
 } // namespace
