@@ -177,6 +177,11 @@ std::optional<RecordFault> findRecordFault(schema::TableKind table, const Calend
         case schema::TableKind::Day:
             decodeDayRecord(r, calc.dayban);
             calc.dayban.keisan(Judge::auspiciousOnly);
+            // The hour boards read the day record too: every slot must compute.
+            for (int slot = 1; slot <= 12; ++slot) {
+                decodeHourRecord(r, slot, calc.jiban);
+                calc.jiban.keisan(Judge::auspiciousOnly);
+            }
             break;
         }
     } catch (const OutOfRangeError& e) {

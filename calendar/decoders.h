@@ -42,7 +42,8 @@ struct RecordFault {
 // for a record its table's board can be computed from. The key must be a
 // real date of the years 1312..9999 in the table's form, 局 one digit 1..9
 // with an optional "局" after it, and the record must decode and calculate
-// as the board of its table.
+// as the board of its table; a day record also as the hour board of each of
+// the twelve slots (節気 one of the 24 names, 3元 上元/中元/下元).
 std::optional<RecordFault> recordFault(schema::TableKind table, const CalendarRecord& r);
 
 // The refusal of a 陰陽 text other than "陰" or "陽".

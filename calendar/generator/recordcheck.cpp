@@ -34,17 +34,6 @@ Problem checkKansiLength(const std::string& v) {
     return RecordProblem{Form, "干支「" + v + "」は十干と十二支の二文字（例：丙寅）で入力してください。"};
 }
 
-// 節気 and 3元 as the hour board reads them from a day record.
-Problem checkHourFields(const CalendarRecord& r) {
-    try {
-        Tjiban j;
-        decodeHourRecord(r, 1, j);
-    } catch (const OutOfRangeError& e) {
-        return RecordProblem{Range, e.what()};
-    }
-    return {};
-}
-
 Problem checkMonthDay(const std::string& v) {
     if (!matches(v, "99/99"))
         return RecordProblem{Form, "節入り日「" + v +
@@ -68,7 +57,6 @@ Problem findProblem(schema::TableKind kind, const CalendarRecord& r) {
     if (auto p = checkKansiLength(r[schema::Kansi])) return p;
     if (!findName(inyouName, r[schema::Inyou])) return RecordProblem{Range, inyouFault(r[schema::Inyou])};
     if (kind != schema::TableKind::Day) return {};
-    if (auto p = checkHourFields(r)) return p;
     if (auto p = checkMonthDay(r[schema::Setuiri])) return p;
     return checkTime(r[schema::Jikoku]);
 }

@@ -181,6 +181,11 @@ TEST_F(Store, PostRefusesRecordsThatCannotBeComputed) {
         {2, "", "陰陽「」は「陰」か「陽」で入力してください。"},
         {1, "晴", "干支「晴」の一文字目が十干（甲～癸）ではありません。"},
         {1, "甲丑", "干支「甲丑」は六十干支にない組み合わせです"},
+        // What the hour boards read from the day record.
+        {4, "X", "節気「X」は二十四節気の名前ではありません。"},
+        {4, "処暑", "節気「処暑」は二十四節気の名前ではありません。"},
+        {5, "X", "3元「X」は「上元」「中元」「下元」のいずれかで入力してください。"},
+        {5, "", "3元「」は「上元」「中元」「下元」のいずれかで入力してください。"},
     };
     for (const Case& c : refused) {
         table.first();
@@ -198,7 +203,7 @@ TEST_F(Store, PostRefusesRecordsThatCannotBeComputed) {
         again.open(dir.path());
         EXPECT_EQ(again.current(), before); // nothing written
     }
-    const Case accepted[] = {{3, "3局", ""}, {4, "処暑", ""}, {3, "9", ""}};
+    const Case accepted[] = {{3, "3局", ""}, {4, "處暑", ""}, {5, "下元", ""}, {3, "9", ""}};
     for (const Case& c : accepted) {
         table.first();
         table.setField(c.field, c.value);
