@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "errors.h"
+#include "filereplace.h"
+#include "text.h"
 
 namespace hoshi {
 
@@ -35,12 +37,16 @@ std::optional<CalendarLock> CalendarLock::shared(const std::filesystem::path& fo
 
 CalendarLock CalendarLock::exclusive(const std::filesystem::path& folder) {
     const int fd = openLockFile(folder);
-    if (fd < 0) throw Error("暦のフォルダ " + folder.string() + " を開けません。");
+    if (fd < 0) {
+        const int why = errno;
+        throw Error("暦のフォルダ" + quoteValue(folder.string()) + "を開けません（" + systemErrorText(why) +
+                    "）。");
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         throw Error(
-            "暦のフォルダ " + folder.string() +
-            " は Hoshikura などのプログラムが開いています。プログラムを閉じてからやり直してください。");
+            "暦のフォルダ" + quoteValue(folder.string()) +
+            "は Hoshikura などのプログラムが開いています。プログラムを閉じてからやり直してください。");
     }
     return CalendarLock(fd);
 }

@@ -9,6 +9,8 @@
 
 #include "decoders.h"
 #include "errors.h"
+#include "filereplace.h"
+#include "text.h"
 
 namespace hoshi {
 
@@ -18,8 +20,10 @@ QString q(std::string_view identifier) {
     return QString::fromStdString(schema::quoted(identifier));
 }
 
+// SQLite's refusal in the user's words, SQLite's own text in brackets.
 QString sqlError(const QSqlError& e) {
-    return e.text().trimmed();
+    const QString text = (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
+    return QString::fromStdString(sqliteErrorText(e.nativeErrorCode().toInt(), text.toStdString()));
 }
 
 std::atomic<int> connectionCounter{0};
@@ -324,11 +328,11 @@ std::string CalendarTable::validateKey(const CalendarRecord& r, int skip) const 
     if (!matchesPattern(key, keyPattern(kind_))) {
         std::string form = keyPattern(kind_);
         std::replace(form.begin(), form.end(), 'N', '9');
-        return field + "「" + key + "」は " + form + " の形で入力してください";
+        return field + quoteValue(key) + "は " + form + " の形で入力してください";
     }
     for (int i = 0; i < recordCount(); ++i)
         if (i != skip && rows_[static_cast<std::size_t>(i)].key() == key)
-            return field + "「" + key + "」のレコードはすでにあります";
+            return field + quoteValue(key) + "のレコードはすでにあります";
     return {};
 }
 

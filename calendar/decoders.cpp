@@ -18,7 +18,8 @@ int integerValue(std::string_view text, const char* what) {
         ok = text[i] >= '0' && text[i] <= '9' && v < 100'000'000;
         v = v * 10 + (text[i] - '0');
     }
-    if (!ok) throw ConversionError(fieldName(what) + "「" + std::string(text) + "」は数字ではありません。");
+    if (!ok)
+        throw ConversionError(fieldName(what) + quoteValue(std::string(text)) + "は数字ではありません。");
     return static_cast<int>(negative ? -v : v);
 }
 
@@ -59,9 +60,11 @@ std::pair<StemNo, BranchNo> decodeKansi(const std::string& kansi) {
     std::string_view first = cs.size() > 0 ? cs[0] : std::string_view{};
     std::string_view second = cs.size() > 1 ? cs[1] : std::string_view{};
     auto kan = first.empty() ? std::nullopt : findName(kanName, first, 1);
-    if (!kan) throw OutOfRangeError("干支「" + kansi + "」の一文字目が十干（甲～癸）ではありません。");
+    if (!kan)
+        throw OutOfRangeError("干支" + quoteValue(kansi) + "の一文字目が十干（甲～癸）ではありません。");
     auto si = second.empty() ? std::nullopt : findName(siName, second, 1);
-    if (!si) throw OutOfRangeError("干支「" + kansi + "」の二文字目が十二支（子～亥）ではありません。");
+    if (!si)
+        throw OutOfRangeError("干支" + quoteValue(kansi) + "の二文字目が十二支（子～亥）ではありません。");
     return {*kan, *si};
 }
 
@@ -90,12 +93,13 @@ void decodeHourRecord(const CalendarRecord& r, int slot, Tjiban& j) {
     const auto sekki = findName(sekkiName, r[schema::Sekki]);
     decodeSekkiPalace(sekki, j.sekkiPalace);
     std::tie(j.nitikan, j.nitisi) = decodeKansi(r[schema::Kansi]);
-    if (!sekki) throw OutOfRangeError("節気「" + r[schema::Sekki] + "」は二十四節気の名前ではありません。");
+    if (!sekki)
+        throw OutOfRangeError("節気" + quoteValue(r[schema::Sekki]) + "は二十四節気の名前ではありません。");
     j.sekkiNo = *sekki;
     auto sangen = findName(sangenName, r[schema::Sangen], 1);
     if (!sangen)
-        throw OutOfRangeError("3元「" + r[schema::Sangen] +
-                              "」は「上元」「中元」「下元」のいずれかで入力してください。");
+        throw OutOfRangeError("3元" + quoteValue(r[schema::Sangen]) +
+                              "は「上元」「中元」「下元」のいずれかで入力してください。");
     j.sangen = *sangen;
 }
 
@@ -131,7 +135,7 @@ int digits(std::string_view s) {
 } // namespace
 
 std::string inyouFault(const std::string& inyou) {
-    return "陰陽「" + inyou + "」は「陰」か「陽」で入力してください。";
+    return "陰陽" + quoteValue(inyou) + "は「陰」か「陽」で入力してください。";
 }
 
 namespace {
@@ -143,26 +147,28 @@ std::optional<RecordFault> findRecordFault(schema::TableKind table, const Calend
     using enum RecordFault::Kind;
     if (!schema::hasKeyForm(table, key))
         return RecordFault{Form,
-                           field + "「" + key + "」は " + form + " の形（半角数字）で入力してください。"};
+                           field + quoteValue(key) + "は " + form + " の形（半角数字）で入力してください。"};
     const int y = digits(std::string_view(key).substr(0, 4));
-    if (y < 1312) return RecordFault{Range, field + "「" + key + "」の年は 1312 年以降で入力してください。"};
+    if (y < 1312)
+        return RecordFault{Range, field + quoteValue(key) + "の年は 1312 年以降で入力してください。"};
     if (table != schema::TableKind::Year) {
         const int m = digits(std::string_view(key).substr(5, 2));
         if (m < 1 || m > 12)
-            return RecordFault{Range, field + "「" + key + "」の月は 01～12 で入力してください。"};
+            return RecordFault{Range, field + quoteValue(key) + "の月は 01～12 で入力してください。"};
         if (table == schema::TableKind::Day) {
             static constexpr int length[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
             const int d = digits(std::string_view(key).substr(8, 2));
             const int last = m == 2 && leapYear(y) ? 29 : length[m - 1];
-            if (d < 1 || d > last) return RecordFault{Range, field + "「" + key + "」は暦にない日付です。"};
+            if (d < 1 || d > last)
+                return RecordFault{Range, field + quoteValue(key) + "は暦にない日付です。"};
         }
     }
     const std::string& kyoku = r[schema::Kyoku];
     const bool oneDigit = !kyoku.empty() && kyoku[0] >= '1' && kyoku[0] <= '9' &&
                           (kyoku.size() == 1 || std::string_view(kyoku).substr(1) == "局");
     if (!oneDigit)
-        return RecordFault{
-            Form, "局「" + kyoku + "」は 1～9 の数字一つ（後ろに「局」を付けてもよい）で入力してください。"};
+        return RecordFault{Form, "局" + quoteValue(kyoku) +
+                                     "は 1～9 の数字一つ（後ろに「局」を付けてもよい）で入力してください。"};
     try {
         Calculators calc;
         switch (table) {

@@ -1,13 +1,13 @@
 #include "csvfile.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 
 #include "errors.h"
 #include "filereplace.h"
 #include "recordcheck.h"
 #include "sjis.h"
 #include "tablefile.h"
+#include "text.h"
 
 namespace hoshi::koyomi {
 
@@ -66,12 +66,16 @@ bool splitLine(std::string_view line, std::vector<std::string>& fields, std::str
     }
 }
 
+// A CSV of the whole calendar is a few megabytes; the cap keeps a link to
+// an endless device from filling memory.
+constexpr std::size_t maxCsvSize = std::size_t{256} << 20;
+
 std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Error(file.string() + " を読めません。");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::optional<std::string> text = readRegularFile(file, maxCsvSize);
+    if (!text)
+        throw Error("ファイル" + quoteValue(file.string()) + "を読めません（" + systemErrorText(ENOENT) +
+                    "）。");
+    return *text;
 }
 
 } // namespace
@@ -129,7 +133,7 @@ std::vector<CalendarRecord> tableFromCsv(schema::TableKind kind, std::string_vie
             if (!header) {
                 std::string want;
                 for (std::size_t i = 0; i < names.size(); ++i) want += (i ? "," : "") + std::string(names[i]);
-                refuse(Form, "見出しの行は「" + want + "」でなければなりません。");
+                refuse(Form, "見出しの行は" + quoteValue(want) + "でなければなりません。");
             }
             continue;
         }
@@ -140,7 +144,7 @@ std::vector<CalendarRecord> tableFromCsv(schema::TableKind kind, std::string_vie
         for (std::size_t i = 0; i < names.size(); ++i) r.f[i] = std::move(fields[i]);
         if (auto p = recordProblem(kind, r)) refuse(p->kind, p->text);
         if (!out.empty() && !(out.back().key() < r.key()))
-            refuse(RecordProblem::Kind::Range, std::string(names[0]) + "「" + r.key() + "」が前の行の「" +
+            refuse(RecordProblem::Kind::Range, std::string(names[0]) + quoteValue(r.key()) + "が前の行の「" +
                                                    out.back().key() +
                                                    "」より後ではありません（古い順に並べてください）。");
         out.push_back(std::move(r));

@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "generator/civildate.h"
+#include "text.h"
 
 namespace hoshi::koyomi::cli {
 
@@ -39,7 +40,7 @@ Parsed split(std::span<const std::string> args, std::span<const std::string_view
         for (auto v : valued) takesValue = takesValue || v == name;
         for (auto f : flags) known = known || f == name;
         if (!takesValue && !known)
-            throw UsageError("オプション「" + name + "」はありません（--help で書き方）。");
+            throw UsageError("オプション" + quoteValue(name) + "はありません（--help で書き方）。");
         if (takesValue && !value) {
             if (i + 1 >= args.size()) throw UsageError(name + " のあとに値を指定してください。");
             value = args[++i];
@@ -69,12 +70,12 @@ CivilDate dateOption(const std::string& text, std::string_view name) {
     try {
         d = parseDate(text);
     } catch (const ConversionError&) {
-        throw UsageError(std::string(name) + " の日付「" + text +
-                         "」は暦にある日付を YYYY-MM-DD の形で書いてください。");
+        throw UsageError(std::string(name) + " の日付" + quoteValue(text) +
+                         "は暦にある日付を YYYY-MM-DD の形で書いてください。");
     }
     if (d < earliestDate || latestDate < d)
-        throw UsageError(std::string(name) + " の日付「" + text +
-                         "」は範囲外です（1800-01-01～2200-12-31）。");
+        throw UsageError(std::string(name) + " の日付" + quoteValue(text) +
+                         "は範囲外です（1800-01-01～2200-12-31）。");
     return d;
 }
 
@@ -82,16 +83,18 @@ int yearOption(const std::string& text, std::string_view name) {
     bool digits = text.size() == 4;
     for (char c : text) digits = digits && c >= '0' && c <= '9';
     if (!digits)
-        throw UsageError(std::string(name) + " の年「" + text + "」は4桁の数字 YYYY で書いてください。");
+        throw UsageError(std::string(name) + " の年" + quoteValue(text) +
+                         "は4桁の数字 YYYY で書いてください。");
     int y = std::stoi(text);
     if (y < earliestDate.year || y > latestDate.year)
-        throw UsageError(std::string(name) + " の年「" + text + "」は範囲外です（1800～2200）。");
+        throw UsageError(std::string(name) + " の年" + quoteValue(text) + "は範囲外です（1800～2200）。");
     return y;
 }
 
 void noPositional(const Parsed& p, std::string_view command) {
     if (!p.positional.empty())
-        throw UsageError(std::string(command) + " に余分な引数「" + p.positional[0] + "」があります。");
+        throw UsageError(std::string(command) + " に余分な引数" + quoteValue(p.positional[0]) +
+                         "があります。");
 }
 
 GenerateCommand generate(std::span<const std::string> args) {
@@ -128,7 +131,7 @@ TableCommand table(std::span<const std::string> args, bool import) {
     else if (kind == "year")
         c.kind = schema::TableKind::Year;
     else
-        throw UsageError("表「" + kind + "」はありません（day, month, year のどれか）。");
+        throw UsageError("表" + quoteValue(kind) + "はありません（day, month, year のどれか）。");
     c.file = p.positional[1];
     return c;
 }
@@ -154,8 +157,8 @@ int parseUtcOffset(std::string_view t) {
     int h = form ? (t[1] - '0') * 10 + (t[2] - '0') : 0;
     int m = form ? (t[4] - '0') * 10 + (t[5] - '0') : 0;
     if (!form || m > 59 || h * 60 + m > 14 * 60)
-        throw UsageError("--utc-offset の時差「" + std::string(t) +
-                         "」は ±HH:MM の形で ±14:00 までにしてください。");
+        throw UsageError("--utc-offset の時差" + quoteValue(std::string(t)) +
+                         "は ±HH:MM の形で ±14:00 までにしてください。");
     return (t[0] == '-' ? -1 : 1) * (h * 60 + m);
 }
 
@@ -170,7 +173,8 @@ Command parseArgs(std::span<const std::string> args) {
     if (command == "export") return table(rest, false);
     if (command == "import") return table(rest, true);
     if (command == "terms") return terms(rest);
-    throw UsageError("コマンド「" + command + "」はありません（generate, export, import, terms のどれか）。");
+    throw UsageError("コマンド" + quoteValue(command) +
+                     "はありません（generate, export, import, terms のどれか）。");
 }
 
 } // namespace hoshi::koyomi::cli

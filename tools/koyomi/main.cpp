@@ -2,33 +2,32 @@
 // CSV, and lists the solar terms. Forms in args.h.
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "args.h"
 #include "errors.h"
+#include "filereplace.h"
 #include "generator/nikkakyusei.h"
 #include "generator/solarterm.h"
 #include "generator/tablefile.h"
 #include "generator/timescale.h"
+#include "text.h"
 #include "vocabulary.h"
 
 namespace {
 
 using namespace hoshi::koyomi;
 
+// A leap table is a few lines; anything over a megabyte is not one.
 std::string readText(const std::filesystem::path& file) {
-    // A folder opens as a stream too, and reads as empty.
-    if (std::filesystem::is_directory(file))
-        throw hoshi::Error(file.string() + " はフォルダです。ファイルを指定してください。");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw hoshi::Error(file.string() + " を読めません。");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::optional<std::string> text = hoshi::readRegularFile(file, 1 << 20);
+    if (!text)
+        throw hoshi::Error("ファイル" + hoshi::quoteValue(file.string()) + "を読めません（" +
+                           hoshi::systemErrorText(ENOENT) + "）。");
+    return *text;
 }
 
 int run(const cli::HelpCommand&) {
@@ -88,6 +87,13 @@ int main(int argc, char** argv) {
     } catch (const cli::UsageError& e) {
         std::cerr << "hoshikura-koyomi: " << e.what() << "\n";
         return 2;
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "hoshikura-koyomi: ファイル" << hoshi::quoteValue(e.path1().string()) << "を扱えません（"
+                  << hoshi::systemErrorText(e.code().value()) << "）。\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "hoshikura-koyomi: メモリが足りません。\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "hoshikura-koyomi: " << e.what() << "\n";
         return 1;

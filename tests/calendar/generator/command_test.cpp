@@ -169,5 +169,65 @@ TEST(Args, Forms) {
     EXPECT_EQ(s.toYear, 2001);
 }
 
+// What a message quotes is shown, not obeyed: control characters (a NUL
+// too, which must not end the message) as codes, a huge value cut with the
+// count of what was left out; system and SQLite refusals in Japanese.
+TEST(Command, MessagesQuoteSafelyAndSpeakJapanese) {
+    TempDir dir;
+    const std::string db = (dir.path() / "db").string();
+    ASSERT_EQ(run(dir, "generate --out " + db + " --from 2001-05-01 --to 2001-05-10").status, 0);
+    const std::filesystem::path loop = dir.path() / "loop";
+    std::filesystem::create_symlink(loop, loop);
+    const std::filesystem::path notDb = dir.path() / "notdb";
+    std::filesystem::create_directory(notDb);
+    std::ofstream(notDb / "暦日.DB") << "not a database, only text";
+    const std::string header = "日,干支,陰陽,局,節気,3元,節入り日,時刻\n";
+    const auto csv = [&dir](const std::string& name, const std::string& text) {
+        std::ofstream(dir.path() / name, std::ios::binary) << text;
+        return (dir.path() / name).string();
+    };
+    const std::string nul =
+        csv("nul.csv", header + "2001/05/03,丙" + '\0' + "寅,陽,9,立夏,中元,05/05,20:39\n");
+    const std::string huge = csv("huge.csv", header + "2001/05/03,丙" + std::string(10'000'000, 'X') +
+                                                 ",陽,9,立夏,中元,05/05,20:39\n");
+    const std::string good = csv("good.csv", header + "2001/05/03,丙寅,陽,9,立夏,中元,05/05,20:39\n");
+    struct Row {
+        std::string args;
+        std::vector<std::string> shown; // each in the message
+    } rows[] = {
+        {"export --db " + db + " $'da\\ty' f.csv", {"表「da[U+0009]y」はありません"}},
+        {"import --db " + db + " day " + nul,
+         {"干支「丙[U+0000]寅」の二文字目が十二支（子～亥）ではありません。"}},
+        {"import --db " + db + " day " + huge, {"干支「丙XXX", "…（以下 9999701 文字省略）」の二文字目"}},
+        {"import --db " + loop.string() + " day " + good,
+         {"暦のフォルダ「" + loop.string() +
+          "」を開けません（シンボリックリンクが多すぎるか、輪になっています）"}},
+        {"export --db " + loop.string() + " day f.csv",
+         {"暦の表「" + loop.string() +
+          "/暦日.DB」を読めません（シンボリックリンクが多すぎるか、輪になっています）"}},
+        {"generate --out " + db + " --leap-table " + loop.string(),
+         {"シンボリックリンクが多すぎるか、輪になっています"}},
+        {"export --db " + notDb.string() + " day f.csv",
+         {"を読めません（暦の表のファイルではありません（SQLite: file is not a database））。"}},
+        {"import --db " + db + " day /dev/zero",
+         {"「/dev/zero」は通常のファイルではないので読みません（デバイスです）。"}},
+    };
+    for (const Row& row : rows) {
+        const std::string command = "bash -c \"'" + std::string(KOYOMI_EXE) + "' " + row.args + "\"";
+        std::filesystem::path err = dir.path() / "stderr";
+        const int raw = std::system((command + " 2>'" + err.string() + "'").c_str());
+        const std::string text = slurp(err);
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, row.args.starts_with("export --db " + db) ? 2 : 1)
+            << row.args << ": " << text;
+        for (const std::string& s : row.shown)
+            EXPECT_NE(text.find(s), std::string::npos) << row.args << ": " << text;
+        EXPECT_LT(text.size(), 2000u) << row.args;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << row.args << ": " << text;
+        for (char c : text.substr(0, text.size() - 1))
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << row.args << ": " << text;
+    }
+    EXPECT_EQ(readTable(db, schema::TableKind::Day).size(), 10u);
+}
+
 } // namespace
 } // namespace hoshi::koyomi

@@ -330,5 +330,23 @@ TEST(TableFiles, TwoRecordsWithOneKeyAreRefusedNamingTheTable) {
     EXPECT_EQ(folderNames(dir.path()), threeTables);
 }
 
+// The full-size copy a killed import leaves goes at the next export too,
+// not only at the next import; one a marker names waits for the run that
+// finishes it.
+TEST(KilledReplacement, AnExportRemovesLeftoversThatNoMarkerNames) {
+    const Koyomi k = range({2001, 1, 1}, {2001, 12, 31});
+    for (bool marker : {false, true}) {
+        TempDir dir;
+        const fs::path db = dir.path() / "db";
+        writeKoyomi(db, k);
+        fs::copy_file(tableFile(db, TableKind::Day), db / ".暦日.DB.tmp4242");
+        std::ofstream(db / ".暦日.DB.tmp4242-journal") << "journal";
+        if (marker) std::ofstream(db / replaceMarkerName) << ".暦日.DB.tmp4242\t暦日.DB\n";
+        exportTable(db, TableKind::Year, dir.path() / "year.csv", Encoding::Utf8);
+        EXPECT_EQ(fs::exists(db / ".暦日.DB.tmp4242"), marker);
+        EXPECT_EQ(folderNames(db).size(), marker ? 6u : 3u);
+    }
+}
+
 } // namespace
 } // namespace hoshi::koyomi
