@@ -4,14 +4,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <charconv>
+#include <filesystem>
+#include <new>
 #include <ostream>
 
 #include "boardtool.h"
 #include "calendartable.h"
 #include "datetext.h"
+#include "filereplace.h"
 #include "patterntexts.h"
 #include "purposesearch.h"
 #include "tablesearchboard.h"
+#include "text.h"
 
 namespace hoshi::tool {
 
@@ -67,15 +71,15 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
         } else if (a == "--from") {
             o.from = value();
             if (!schema::hasKeyForm(schema::TableKind::Day, o.from))
-                throw Usage("--from の日付「" + o.from +
-                            "」は YYYY/MM/DD の形で書いてください（月と日は2桁）。");
+                throw Usage("--from の日付" + quoteValue(o.from) +
+                            "は YYYY/MM/DD の形で書いてください（月と日は2桁）。");
         } else if (a == "--count") {
             const std::string& v = value();
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.count);
             if (v.empty() || ec != std::errc() || p != v.data() + v.size() || o.count < 1)
-                throw Usage("--count の件数「" + v + "」は 1 以上の整数で書いてください。");
+                throw Usage("--count の件数" + quoteValue(v) + "は 1 以上の整数で書いてください。");
         } else if (a.starts_with("--")) {
-            throw Usage("オプション「" + a + "」はありません（--help で一覧）。");
+            throw Usage("オプション" + quoteValue(a) + "はありません（--help で一覧）。");
         } else {
             o.words.push_back(a);
         }
@@ -94,8 +98,8 @@ const PurposeSearchDef& searchOf(const Purpose& p, const std::string& kindWord) 
         if (word == kindWord) return s;
         offered += (offered.empty() ? "" : ", ") + std::string(word);
     }
-    throw Usage(std::string(p.caption) + "（" + std::string(p.name) + "）は盤「" + kindWord +
-                "」では探せません（" + offered + " のどれか）。");
+    throw Usage(std::string(p.caption) + "（" + std::string(p.name) + "）は盤" + quoteValue(kindWord) +
+                "では探せません（" + offered + " のどれか）。");
 }
 
 QString q(std::string_view s) {
@@ -117,7 +121,7 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
     try {
         o = parse(args, defaultDb, today);
         purpose = findPurpose(o.words[0]);
-        if (!purpose) throw Usage("目的「" + o.words[0] + "」はありません（--help で一覧）。");
+        if (!purpose) throw Usage("目的" + quoteValue(o.words[0]) + "はありません（--help で一覧）。");
         entry = &searchOf(*purpose, o.words[1]);
         if (o.female && entry->femaleSet.empty())
             throw Usage("--female は縁づくり（endukuri）の検索だけに使えます。");
@@ -142,12 +146,12 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
         table.open(o.db);
         const std::string key = o.from.substr(0, static_cast<std::size_t>(kind.keyLength()));
         if (!table.findKey(key))
-            throw Error(std::string(schema::info(kind.table).fileName) + " に「" + key +
-                        "」のレコードがありません。");
+            throw Error(std::string(schema::info(kind.table).fileName) + " に" + quoteValue(key) +
+                        "のレコードがありません。");
         try {
             board.computeShown();
         } catch (const Error& e) {
-            throw Error(table.current().key() + "：" + e.what());
+            throw Error(quoteValue(table.current().key()) + "：" + e.what());
         }
         for (int n = 0; n < o.count; ++n) {
             SearchLabels labels;
@@ -155,7 +159,7 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
             try {
                 end = o.back ? search.previous(board, labels) : search.next(board, labels);
             } catch (const Error& e) {
-                throw Error(table.current().key() + "：" + e.what());
+                throw Error(quoteValue(table.current().key()) + "：" + e.what());
             }
             if (end != ScanEnd::found) {
                 err << "hoshikura-search: 暦の" << (o.back ? "初め" : "終わり")
@@ -185,6 +189,13 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
             hit["directions"] = directions;
             hits.append(hit);
         }
+    } catch (const std::filesystem::filesystem_error& e) {
+        err << "hoshikura-search: ファイル" << quoteValue(e.path1().string()) << "を扱えません（"
+            << systemErrorText(e.code().value()) << "）。\n";
+        return 2;
+    } catch (const std::bad_alloc&) {
+        err << "hoshikura-search: メモリが足りません。\n";
+        return 2;
     } catch (const std::exception& e) {
         err << "hoshikura-search: " << e.what() << '\n';
         return 2;
