@@ -18,7 +18,7 @@ namespace {
 
 constexpr int clientWidth = 300;
 constexpr int stripHeight = 34;
-constexpr int searchHeight = 150;
+constexpr int searchHeight = 168; // room for two lines of directions
 constexpr int radioHeight = 30;
 
 QFont pixelFont(int px, bool bold = false) {
@@ -35,6 +35,24 @@ struct BusyCursor {
 };
 
 } // namespace
+
+QString TPurposeMenu::fittedDirections(const QLabel& label, const QString& text) {
+    const QFontMetrics fm(label.font());
+    if (fm.horizontalAdvance(text) <= label.width()) return text;
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > label.width()) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 TPurposeMenu::TPurposeMenu(const Purpose& entry, const BoardScreens& screens, const TKanMo1& kanmo,
                            std::function<QDate()> today, QWidget* parent)
@@ -84,6 +102,8 @@ TPurposeMenu::TPurposeMenu(const Purpose& entry, const BoardScreens& screens, co
         w.period = label(c.period, qs(periodPlaceholder(s.kind)), y + 66, 16, true);
         w.heading = label(c.heading, QStringLiteral("吉の方位"), y + 90, 13, false);
         w.directions = label(c.directions, QString(), y + 110, 16, true);
+        w.directions->resize(w.directions->width(), 2 * 22);
+        w.directions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         w.period->setStyleSheet(QStringLiteral("color: #000080;"));
         w.directions->setStyleSheet(QStringLiteral("color: #b00000;"));
         const int index = static_cast<int>(i);
@@ -130,7 +150,8 @@ void TPurposeMenu::runSearch(int i, Op op) {
         raise();
         activateWindow();
     }
-    SearchLabels labels{w.period->text().toStdString(), w.directions->text().toStdString()};
+    SearchLabels labels{w.period->text().toStdString(),
+                        w.directions->property("directionsText").toString().toStdString()};
     ScreenSearchBoard board(screen);
     try {
         switch (op) {
@@ -148,7 +169,10 @@ void TPurposeMenu::runSearch(int i, Op op) {
         showErrorBox(this, e);
     }
     w.period->setText(qs(labels.period));
-    w.directions->setText(qs(labels.directions));
+    // The label keeps the directions' text as the search wrote it; it shows
+    // them on two lines where one is too narrow.
+    w.directions->setProperty("directionsText", qs(labels.directions));
+    w.directions->setText(fittedDirections(*w.directions, qs(labels.directions)));
 }
 
 } // namespace hoshi

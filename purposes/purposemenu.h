@@ -49,6 +49,11 @@ public:
     void nextClick(int i);
     void previousClick(int i);
 
+    // The directions "<南東> <南> …" as the label shows them: as they are
+    // where they fit its width, else on as many lines as it needs, never
+    // broken inside a direction.
+    static QString fittedDirections(const QLabel& label, const QString& text);
+
 private:
     enum class Op { start, next, previous };
     void runSearch(int i, Op op);

@@ -16,10 +16,10 @@ class Tprntunt;
 // Paints the pages of a report; the layout is prepared for the painter's device.
 using PagePainter = std::function<void(QPainter&, const Tprntunt&)>;
 
-// Writes the report into a PDF file (A4, the fonts embedded). Throws Error
-// when the file cannot be written; the file is then as it was. A target
-// that exists and is not a regular file (a terminal, a pipe) is written
-// to directly.
+// Writes the report into a PDF file (A4, the fonts embedded); a link to a
+// file replaces the file it names. Throws Error naming the file and the
+// reason when it cannot be written, a target that is not a regular file
+// included; the file is then as it was.
 void writeReportPdf(const QString& file, Tprntunt& layout, const PagePainter& paint);
 
 // The bytes of the report's PDF.

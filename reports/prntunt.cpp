@@ -137,22 +137,25 @@ QStringList wrapText(const QFontMetrics& fm, const QString& paragraph, int width
         QStringLiteral("、。，．・：；？！」』）〕］｝〉》】ぁぃぅぇぉっゃゅょァィゥェォッャュョー)]}.,");
     QStringList out;
     QString current;
+    int advance = 0; // the sum of the characters' advances, checked against the line's own at a break
+    auto fits = [&](const QString& line) { return fm.horizontalAdvance(line) <= widthDots; };
     for (const QChar c : paragraph) {
-        if (!current.isEmpty() && fm.horizontalAdvance(current + c) > widthDots) {
-            if (!closing.contains(c)) {
-                out << current;
-                current.clear();
-            } else {
-                // A closing mark goes down with the character it closes.
-                qsizetype k = current.size() - 1;
+        const int step = fm.horizontalAdvance(c);
+        if (!current.isEmpty() && advance + step > widthDots - fm.maxWidth() / 2 && !fits(current + c)) {
+            qsizetype k = current.size();
+            // A closing mark goes down with the character it closes.
+            if (closing.contains(c)) {
+                k = current.size() - 1;
                 while (k > 0 && closing.contains(current[k])) --k;
-                if (k > 0) {
-                    out << current.left(k);
-                    current = current.mid(k);
-                }
+            }
+            if (k > 0) {
+                out << current.left(k);
+                current = current.mid(k);
+                advance = fm.horizontalAdvance(current);
             }
         }
         current += c;
+        advance += step;
     }
     if (!current.isEmpty() || out.isEmpty()) out << current;
     return out;

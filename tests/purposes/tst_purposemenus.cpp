@@ -80,6 +80,26 @@ private slots:
         QCOMPARE(menu("kekkon").objectName(), QStringLiteral("kekkonmenu"));
     }
 
+    // Seven or eight directions are more than one line holds: every one
+    // shows whole, on lines within the label.
+    void aLabelShowsEveryDirection() {
+        const QLabel& label = *menu("myhome").searches[0].directions;
+        const QFontMetrics fm(label.font());
+        const QString seven = QStringLiteral("<南東> <南> <南西> <東> <西> <北東> <北> ");
+        const QString eight = QStringLiteral("<南東> <南> <南西> <東> <西> <北東> <北> <北西> ");
+        for (const QString& text : {seven, eight}) {
+            const QStringList lines = TPurposeMenu::fittedDirections(label, text).split(QLatin1Char('\n'));
+            QVERIFY(lines.size() >= 2);
+            QVERIFY(lines.size() * fm.lineSpacing() <= label.height());
+            for (const QString& line : lines)
+                QVERIFY2(fm.horizontalAdvance(line) <= label.width(), qPrintable(line));
+            QCOMPARE(lines.join(QLatin1Char(' ')).split(QLatin1Char(' ')),
+                     text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        }
+        QCOMPARE(TPurposeMenu::fittedDirections(label, QStringLiteral("<南> <東> ")),
+                 QStringLiteral("<南> <東> "));
+    }
+
     // 勝利 searches days for {青竜返首, 飛鳥跌穴, 丙奇得使, 丙奇昇殿, 天遁, 神遁}.
     void daySearchShowsTheFoundBoardAndWalksToTheEnd() {
         TPurposeMenu& m = menu("syori");

@@ -13,10 +13,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 #include "boardprogram.h"
 #include "boardreport.h"
 #include "boardscreens.h"
+#include "filereplace.h"
+#include "pdfwords.h"
 #include "printjob.h"
 #include "prntunt.h"
 #include "screenfixture.h"
@@ -26,45 +29,9 @@
 
 using namespace hoshi;
 using hoshi::test::reportedErrors;
+using namespace hoshi::test;
 
 namespace {
-
-// A word of a PDF page, its box in millimetres from the printable area's
-// origin (the report page has 5 mm margins).
-struct Word {
-    QString text;
-    QRectF box;
-};
-
-constexpr double margin = 5.0;
-
-QList<Word> words(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<Word> out;
-    const double mmPerPt = 25.4 / 72.0;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QPointF a(m.captured(1).toDouble() * mmPerPt - margin,
-                        m.captured(2).toDouble() * mmPerPt - margin);
-        const QPointF b(m.captured(3).toDouble() * mmPerPt - margin,
-                        m.captured(4).toDouble() * mmPerPt - margin);
-        out << Word{m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")), QRectF(a, b)};
-    }
-    return out;
-}
-
-// The word with this text whose top-left is within 1.5 mm of (x, y) mm.
-bool printedAt(const QList<Word>& ws, const QString& text, double x, double y) {
-    for (const Word& w : ws)
-        if (w.text == text && std::abs(w.box.left() - x) < 1.5 && std::abs(w.box.top() - y) < 1.5)
-            return true;
-    return false;
-}
 
 QString pdfIn(const QTemporaryDir& dir, const QString& name) {
     return dir.filePath(name);
@@ -187,7 +154,7 @@ private slots:
     void readingsStayInTheirBlocks() {
         QTemporaryDir dir;
         const QList<Word> ws = printed(sampleReport(), pdfIn(dir, QStringLiteral("w.pdf")));
-        const double printableWidth = 210 - 2 * margin;
+        const double printableWidth = 210 - 2 * pageMargin;
         QList<QPair<int, QRectF>> blocks;
         for (const Word& w : ws) {
             QVERIFY2(w.box.right() <= printableWidth, qPrintable(w.text));
@@ -309,6 +276,52 @@ private slots:
         QCOMPARE(reportedErrors().size(), 1);
         setSaveFileChooser({});
         selectedPrinter().setOutputFormat(QPrinter::NativeFormat);
+    }
+
+    // A PDF that cannot be written whole is not written at all: the old
+    // file stays, the failure is an error in Japanese, and the board
+    // printer exits 2.
+    void aFailedPdfWriteKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("old.pdf"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the earlier report");
+        }
+        static int calls = 0;
+        calls = 0;
+        const WriteCall previous =
+            exchangeWriteCall([](int fd, const void* data, std::size_t size) -> ssize_t {
+                if (++calls > 1) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                return ::write(fd, data, std::min<std::size_t>(size, 100));
+            });
+        Tprntunt layout;
+        const BoardReport r = sampleReport();
+        try {
+            writeReportPdf(file, layout, [&r](QPainter& p, const Tprntunt& l) { paintBoardReport(p, l, r); });
+            QFAIL("a full disk was reported as success");
+        } catch (const Error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("ディスクに空きがありません")),
+                     e.what());
+        }
+        exchangeWriteCall(previous);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("the earlier report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("old.pdf")});
+
+        test::ScreenFixture fx;
+        QCOMPARE(test::runBoardProgram(QStringLiteral(BOARD_PROGRAM),
+                                       {QStringLiteral("--db"), fx.dir.path(), QStringLiteral("--pdf"),
+                                        QStringLiteral("/dev/full"), QStringLiteral("day"),
+                                        QStringLiteral("2001/05/03")},
+                                       settingsDir.path()),
+                 2);
     }
 
     // A real job through the print service to the CUPS PDF queue that the
