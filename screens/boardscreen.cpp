@@ -127,6 +127,15 @@ void TBoardScreen::buildPanel(const std::vector<BoundField>& fields) {
             x += 20;
         }
     }
+    // After the record's fields: the warning that the board below is not
+    // this record's.
+    mismatchlbl = new QLabel(QStringLiteral("選択中の行とは別の盤"), Panel1);
+    mismatchlbl->setObjectName(QStringLiteral("mismatchlbl"));
+    mismatchlbl->setGeometry(x + 2, (g_.panelHeight - h) / 2, g_.client.width() - x - 6, h);
+    mismatchlbl->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+    mismatchlbl->setAlignment(Qt::AlignCenter);
+    mismatchlbl->setStyleSheet(QStringLiteral("color: white; background: #c00000; border-radius: 3px;"));
+    mismatchlbl->hide();
 }
 
 QLineEdit* TBoardScreen::boundEdit(const QString& name) const {
@@ -186,21 +195,13 @@ void TBoardScreen::buildBoard() {
         l->setStyleSheet(QStringLiteral("color: yellow;"));
     }
     kansi->setGeometry(f.x(), g_.headerY, 260, 20);
-    rokugilbl->setGeometry(f.x(), g_.headerY + 21, 200, 20);
-    // Whose board stands in the frame, left of 南; the warning right of it
-    // while the board is not the current record's.
+    // Whose board stands in the frame, beside the 六儀 and clear of 南.
+    rokugilbl->setGeometry(f.x(), g_.headerY + 21, 92, 20);
     boardlbl = new QLabel(this);
     boardlbl->setObjectName(QStringLiteral("boardlbl"));
-    boardlbl->setGeometry(f.x(), f.y() - 21, frameWidth / 2 - 24, 19);
-    boardlbl->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 13, true));
-    mismatchlbl = new QLabel(this);
-    mismatchlbl->setObjectName(QStringLiteral("mismatchlbl"));
-    mismatchlbl->setGeometry(f.x() + frameWidth / 2 + 24, f.y() - 21, frameWidth / 2 - 24, 19);
-    mismatchlbl->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
-    mismatchlbl->setAlignment(Qt::AlignCenter);
-    mismatchlbl->setStyleSheet(QStringLiteral("color: white; background: #c00000; border-radius: 3px;"));
-    mismatchlbl->setText(QStringLiteral("選択中の行とは別の盤です"));
-    mismatchlbl->hide();
+    boardlbl->setGeometry(f.x() + 94, g_.headerY + 22, frameWidth / 2 - 14 - 94, 19);
+    boardlbl->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
+    boardlbl->setToolTip(QStringLiteral("表示中の盤の日付（時盤は時刻も）"));
 
     struct Action {
         QPushButton*& button;
@@ -356,7 +357,7 @@ void TBoardScreen::markBoardOwner() {
     }
     QString owner = qs(shown_.record->key);
     if (kind_ == BoardKind::hour) owner += QLatin1Char(' ') + qs(hourName(shown_.period.slot));
-    boardlbl->setText(owner + QStringLiteral("の盤"));
+    boardlbl->setText(QStringLiteral("盤:") + owner);
     const bool other = showsOtherRecord();
     boardlbl->setStyleSheet(other ? QStringLiteral("color: #ff8080;") : QStringLiteral("color: #a0e0ff;"));
     mismatchlbl->setVisible(other);

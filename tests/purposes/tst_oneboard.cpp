@@ -131,7 +131,7 @@ private slots:
             QVERIFY2(fx->store.Table1.recNo() != 0, c.name);
             QVERIFY2(screens->hour.showsOtherRecord(), c.name);
             QVERIFY2(screens->hour.mismatchlbl->isVisibleTo(&screens->hour), c.name);
-            QCOMPARE(screens->hour.boardlbl->text(), QStringLiteral("2001/05/03 巳の刻の盤"));
+            QCOMPARE(screens->hour.boardlbl->text(), QStringLiteral("盤:2001/05/03 巳の刻"));
             const QList<Word> page = printed(screens->hour);
             QVERIFY2(printedAt(page, QStringLiteral("2001/05/03"), 20, 20), c.name);
             QVERIFY2(samePage(page, expected), c.name);
