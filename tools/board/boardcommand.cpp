@@ -18,8 +18,8 @@ int parseInt(const std::string& text, const char* what) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, v);
     if (text.empty() || ec != std::errc() || p != end)
-        throw ConversionError(fieldName(what) + "「" + text +
-                              "」は数ではありません。半角の整数で書いてください。");
+        throw ConversionError(fieldName(what) + quoteValue(text) +
+                              "は数ではありません。半角の整数で書いてください。");
     return v;
 }
 
@@ -31,11 +31,11 @@ std::pair<StemNo, BranchNo> parseKansi(const std::string& text) {
         si = findName(siName, chars[1], 1);
     }
     if (!kan || !si)
-        throw OutOfRangeError("干支「" + text + "」は干と支の二文字ではありません（例：丙寅）。");
+        throw OutOfRangeError("干支" + quoteValue(text) + "は干と支の二文字ではありません（例：丙寅）。");
     if (!isKansi(*kan, *si))
         throw OutOfRangeError(
-            "干支「" + text +
-            "」は六十干支にない組み合わせです（陽の干は陽の支と、陰の干は陰の支と組みます）。");
+            "干支" + quoteValue(text) +
+            "は六十干支にない組み合わせです（陽の干は陽の支と、陰の干は陰の支と組みます）。");
     return {*kan, *si};
 }
 
@@ -44,7 +44,8 @@ namespace {
 // `expected` says what the field may hold, as the message shows it.
 int parseName(const std::string& text, const auto& table, int from, const char* what, const char* expected) {
     auto i = findName(table, text, from);
-    if (!i) throw OutOfRangeError(fieldName(what) + "「" + text + "」は" + expected + "で書いてください。");
+    if (!i)
+        throw OutOfRangeError(fieldName(what) + quoteValue(text) + "は" + expected + "で書いてください。");
     return *i;
 }
 
@@ -108,14 +109,15 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
         j.keisan();
         return snapshot(BoardKind::hour, j, j.inyou);
     }
-    throw UsageError("盤の種類「" + kind + "」はありません（year, month, day, hour, texts のどれか）。");
+    throw UsageError("盤の種類" + quoteValue(kind) +
+                     "はありません（year, month, day, hour, texts のどれか）。");
 }
 
 // A key in its table's zero-padded form, e.g. "YYYY/MM/DD".
 std::string requireKey(const std::string& key, schema::TableKind table, const char* kind) {
     if (!schema::hasKeyForm(table, key))
-        throw UsageError(std::string(kind) + "「" + key + "」は " + std::string(schema::info(table).keyForm) +
-                         " の形で書いてください（月と日は2桁）。");
+        throw UsageError(std::string(kind) + quoteValue(key) + "は " +
+                         std::string(schema::info(table).keyForm) + " の形で書いてください（月と日は2桁）。");
     return key;
 }
 
@@ -142,7 +144,8 @@ BoardSnapshot boardByDate(const std::vector<std::string>& words, Calculators& ca
     const Form* form = nullptr;
     for (const Form& f : forms)
         if (w[0] == f.word) form = &f;
-    if (!form) throw UsageError("盤の種類「" + w[0] + "」はありません（year, month, day, hour のどれか）。");
+    if (!form)
+        throw UsageError("盤の種類" + quoteValue(w[0]) + "はありません（year, month, day, hour のどれか）。");
     requireCount(w, form->count, form->usage);
     const schema::TableKind table = boardKind(form->kind).table;
     const std::string key = requireKey(w[1], table, form->keyName);
@@ -151,14 +154,14 @@ BoardSnapshot boardByDate(const std::vector<std::string>& words, Calculators& ca
         slot = parseInt(w[2], "hour slot");
         checkRange(slot, 1, 12, "hour slot");
     }
-    if (!calendar) throw Error("暦が開かれていないため「" + key + "」を読めません。");
+    if (!calendar) throw Error("暦が開かれていないため" + quoteValue(key) + "を読めません。");
     const CalendarRecord* r = calendar->find(table, key);
     const std::string fileName(schema::info(table).fileName);
-    if (!r) throw RecordError(fileName + " に「" + key + "」のレコードがありません。");
+    if (!r) throw RecordError(fileName + " に" + quoteValue(key) + "のレコードがありません。");
     try {
         return BoardRun(form->kind, calc, kanmo).run(*r, slot);
     } catch (const Error& e) {
-        throw RecordError(fileName + " の「" + key + "」：" + e.what());
+        throw RecordError(fileName + " の" + quoteValue(key) + "：" + e.what());
     }
 }
 
@@ -176,7 +179,8 @@ BoardSnapshot computeBoard(const std::vector<std::string>& words, Calculators& c
     for (std::size_t i = 1; i < words.size(); ++i)
         if (words[i].size() >= 7 && words[i][4] == '-' &&
             std::isdigit(static_cast<unsigned char>(words[i][0])))
-            throw UsageError("日付「" + words[i] + "」は YYYY/MM/DD（月は YYYY/MM）の形で書いてください。");
+            throw UsageError("日付" + quoteValue(words[i]) +
+                             "は YYYY/MM/DD（月は YYYY/MM）の形で書いてください。");
     return isByDate(words) ? boardByDate(words, calc, kanmo, calendar) : explicitBoard(words, calc, kanmo);
 }
 

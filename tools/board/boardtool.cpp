@@ -13,6 +13,7 @@
 #include "pdffile.h"
 #include "prntunt.h"
 #include "tablesource.h"
+#include "text.h"
 
 namespace hoshi::tool {
 
@@ -62,7 +63,11 @@ std::vector<std::string> splitWords(const std::string& line) {
 // One command: the board (or the texts) as JSON or as the text grid.
 std::string runCommand(const std::vector<std::string>& words, bool json, Calculators& calc,
                        const TKanMo1& kanmo, RecordSource& calendar) {
-    if (words.size() == 1 && words[0] == "texts") return textsJson() + "\n";
+    if (!words.empty() && words[0] == "texts") {
+        if (words.size() > 1)
+            throw UsageError("texts のあとには何も書きません（" + quoteValue(words[1]) + "は不要です）。");
+        return textsJson() + "\n";
+    }
     BoardSnapshot b = computeBoard(words, calc, kanmo, &calendar);
     return json ? renderJson(b, calc.kyokaku) + "\n" : renderText(b);
 }
@@ -148,8 +153,8 @@ int runBoardTool(const std::vector<std::string>& args, std::istream& in, std::os
             if (detail) {
                 const auto p = findName(directionCaption, *detail, 1);
                 if (!p || *p == 5)
-                    throw UsageError("--detail の方位「" + *detail +
-                                     "」はありません（東南, 南, 南西, 東, 西, 北東, 北, 北西 のどれか）。");
+                    throw UsageError("--detail の方位" + quoteValue(*detail) +
+                                     "はありません（東南, 南, 南西, 東, 西, 北東, 北, 北西 のどれか）。");
                 DetailReport report = detailReportOf(board, *p, footerFromSettings());
                 loadPictures(report);
                 writeReportPdf(*pdf, layout, [&report](QPainter& q, const Tprntunt& l) {

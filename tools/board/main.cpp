@@ -10,6 +10,7 @@
 
 #include "boardtool.h"
 #include "programfile.h"
+#include "settings.h"
 #include "uifont.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
         hoshi::installFontSubstitutes();
+        // The footer comes from the settings file; one that cannot be read prints none.
+        if (const QString problem = hoshi::settings::problem(); !problem.isEmpty())
+            std::cerr << "hoshikura-board: 注意：" << problem.toStdString()
+                      << "（フッターなしで印刷します）\n";
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -260,7 +260,7 @@ TEST(Output, PatternNamesDirectionsAndDashedDates) {
 TEST(Explicit, BadInputIsToldInJapanese) {
     const struct {
         std::vector<std::string> words;
-        const char* says;
+        std::string says;
     } rows[] = {
         {{"day", "丙寅", "阳", "1", "冬至", "甲"}, "陰陽「阳」は「陰」か「陽」で書いてください。"},
         {{"day", "丙寅", "陽", "x", "冬至", "甲"}, "局「x」は数ではありません。半角の整数で書いてください。"},
@@ -277,6 +277,10 @@ TEST(Explicit, BadInputIsToldInJapanese) {
         {{"--detail", "東", "day", "2001/05/03"},
          "--detail と --houitori は --pdf ファイル と一緒に使います。"},
         {{"day", "2001/5/3"}, "日付「2001/5/3」は YYYY/MM/DD の形で書いてください"},
+        {{"texts", "extra"}, "texts のあとには何も書きません（「extra」は不要です）。"},
+        {{"da\x01y", "2001/05/03"}, "盤の種類「da[U+0001]y」はありません"},
+        {{"day", "丙寅", "陽", "1", "冬至", std::string(400, 'x')},
+         "月干「" + std::string(300, 'x') + "…（以下 100 文字省略）」"},
     };
     for (const auto& r : rows) {
         const Result result = run(r.words);
