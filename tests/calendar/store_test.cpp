@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "calendarfixture.h"
 #include "calendarmodel.h"
@@ -239,6 +240,258 @@ TEST_F(Store, ModelEditsTheRecordItShows) {
     table.setField(1, "x");
     EXPECT_FALSE(model.setData(model.index(0, 1), "y", Qt::EditRole)); // moving away posts a duplicate
     EXPECT_FALSE(failure.isEmpty());
+}
+
+// Move, edit and post sequences at the table's ends and in its middle: after
+// each step the cursor's record, row, flags, state and the record count; at
+// the end the keys and 干支 the file holds.
+namespace {
+
+struct Step {
+    const char* op; // first prior next last | find K | move N | edit | set F V | post | cancel |
+                    // insert | remove | refresh | fill
+    const char* key;
+    int row;
+    const char* flags; // "" or "eof", "bof", "eof bof"
+    char state;        // B browse, E edit, I insert
+    int count;
+    bool throws = false;
+};
+
+struct Sequence {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> stored; // "key 干支" of every record in the file, in key order
+};
+
+void apply(CalendarTable& t, const std::string& op) {
+    auto arg = [&](std::size_t from) { return op.substr(from); };
+    if (op == "first")
+        t.first();
+    else if (op == "prior")
+        t.prior();
+    else if (op == "next")
+        t.next();
+    else if (op == "last")
+        t.last();
+    else if (op.starts_with("find "))
+        t.findKey(arg(5));
+    else if (op.starts_with("move "))
+        t.moveTo(std::stoi(arg(5)));
+    else if (op == "edit")
+        t.edit();
+    else if (op.starts_with("set "))
+        t.setField(op[4] - '0', arg(6));
+    else if (op == "post")
+        t.post();
+    else if (op == "cancel")
+        t.cancel();
+    else if (op == "insert")
+        t.insert();
+    else if (op == "remove")
+        t.remove();
+    else if (op == "refresh")
+        t.refresh();
+    else if (op == "fill")
+        fillRecord(t);
+    else
+        FAIL() << op;
+}
+
+char stateLetter(RecordCursor::State s) {
+    switch (s) {
+    case RecordCursor::State::Browse:
+        return 'B';
+    case RecordCursor::State::Edit:
+        return 'E';
+    case RecordCursor::State::Insert:
+        return 'I';
+    case RecordCursor::State::Inactive:
+        break;
+    }
+    return '-';
+}
+
+std::vector<std::string> storedRecords(const QString& folder) {
+    CalendarTable t(schema::TableKind::Day);
+    t.open(folder);
+    std::vector<std::string> out;
+    for (t.first(); !t.eof(); t.next()) out.push_back(t.current().key() + " " + t.current()[schema::Kansi]);
+    return out;
+}
+
+const std::vector<Sequence>& sequences() {
+    static const std::vector<Sequence> all = {
+        {"at the first record",
+         {
+             {"first", "2001/01/01", 0, "", 'B', 5},
+             {"prior", "2001/01/01", 0, "bof", 'B', 5},
+             {"prior", "2001/01/01", 0, "bof", 'B', 5},
+             {"find 2001/01/09", "2001/01/01", 0, "bof", 'B', 5},
+             {"next", "2001/01/02", 1, "", 'B', 5},
+             {"prior", "2001/01/01", 0, "", 'B', 5},
+             {"edit", "2001/01/01", 0, "", 'E', 5},
+             {"set 1 乙丑", "2001/01/01", 0, "", 'E', 5},
+             {"prior", "2001/01/01", 0, "bof", 'B', 5}, // posts, then finds no record
+             {"insert", "", 0, "bof", 'I', 6},
+             {"next", "2001/01/02", 1, "", 'B', 5}, // the untouched insert is dropped
+             {"first", "2001/01/01", 0, "", 'B', 5},
+             {"insert", "", 0, "", 'I', 6},
+             {"set 0 2000/12/31", "2000/12/31", 0, "", 'I', 6},
+             {"fill", "2000/12/31", 0, "", 'I', 6},
+             {"post", "2000/12/31", 0, "", 'B', 6},
+             {"next", "2001/01/01", 1, "", 'B', 6},
+             {"set 1 丙寅", "2001/01/01", 1, "", 'E', 6},
+             {"cancel", "2001/01/01", 1, "", 'B', 6},
+             {"prior", "2000/12/31", 0, "", 'B', 6},
+             {"remove", "2001/01/01", 0, "", 'B', 5},
+             {"prior", "2001/01/01", 0, "bof", 'B', 5},
+             {"refresh", "2001/01/01", 0, "", 'B', 5}, // finds its record again
+         },
+         {"2001/01/01 乙丑", "2001/01/02 甲子", "2001/01/03 甲子", "2001/01/04 甲子", "2001/01/05 甲子"}},
+        {"at the last record",
+         {
+             {"last", "2001/01/05", 4, "", 'B', 5},
+             {"next", "2001/01/05", 4, "eof", 'B', 5},
+             {"next", "2001/01/05", 4, "eof", 'B', 5},
+             {"find 2001/01/00", "2001/01/05", 4, "eof", 'B', 5},
+             {"insert", "", 4, "eof", 'I', 6},
+             {"set 0 2001/01/06", "2001/01/06", 4, "eof", 'I', 6},
+             {"fill", "2001/01/06", 4, "eof", 'I', 6},
+             {"post", "2001/01/06", 5, "eof", 'B', 6},
+             {"next", "2001/01/06", 5, "eof", 'B', 6},
+             {"prior", "2001/01/05", 4, "", 'B', 6},
+             {"last", "2001/01/06", 5, "", 'B', 6},
+             {"set 1 X", "2001/01/06", 5, "", 'E', 6},
+             {"post", "2001/01/06", 5, "", 'E', 6, true},
+             {"next", "2001/01/06", 5, "", 'E', 6, true}, // cannot move away from a refused record
+             {"cancel", "2001/01/06", 5, "", 'B', 6},
+             {"insert", "", 5, "", 'I', 6 + 1},
+             {"set 0 2001/01/02", "2001/01/02", 5, "", 'I', 7},
+             {"fill", "2001/01/02", 5, "", 'I', 7},
+             {"post", "2001/01/02", 5, "", 'I', 7, true}, // the key exists
+             {"cancel", "2001/01/06", 5, "", 'B', 6},
+             {"remove", "2001/01/05", 4, "", 'B', 5},
+             {"next", "2001/01/05", 4, "eof", 'B', 5},
+             {"set 1 丁卯", "2001/01/05", 4, "eof", 'E', 5},
+             {"last", "2001/01/05", 4, "", 'B', 5}, // posts, stays on the last record
+             {"refresh", "2001/01/05", 4, "", 'B', 5},
+             {"next", "2001/01/05", 4, "eof", 'B', 5},
+         },
+         {"2001/01/01 甲子", "2001/01/02 甲子", "2001/01/03 甲子", "2001/01/04 甲子", "2001/01/05 丁卯"}},
+        {"in the middle",
+         {
+             {"find 2001/01/03", "2001/01/03", 2, "", 'B', 5},
+             {"find 2001/01/3", "2001/01/03", 2, "", 'B', 5},
+             {"set 0 2001/01/10", "2001/01/10", 2, "", 'E', 5},
+             {"post", "2001/01/10", 4, "", 'B', 5}, // a changed key moves the record
+             {"prior", "2001/01/05", 3, "", 'B', 5},
+             {"move 0", "2001/01/01", 0, "", 'B', 5},
+             {"set 1 乙丑", "2001/01/01", 0, "", 'E', 5},
+             {"move 2", "2001/01/04", 2, "", 'B', 5}, // posts first
+             {"insert", "", 2, "", 'I', 6},
+             {"set 0 2001/01/03", "2001/01/03", 2, "", 'I', 6},
+             {"fill", "2001/01/03", 2, "", 'I', 6},
+             {"move 4", "2001/01/05", 4, "", 'B', 6}, // posts the insert, then to the record that was row 4
+             {"find 2001/01/03", "2001/01/03", 2, "", 'B', 6},
+             {"set 0 2000/01/01", "2000/01/01", 2, "", 'E', 6},
+             {"move 5", "2001/01/10", 5, "", 'B', 6}, // posted: the record moved to the top
+             {"find 2000/01/01", "2000/01/01", 0, "", 'B', 6},
+             {"move 3", "2001/01/04", 3, "", 'B', 6},
+             {"insert", "", 3, "", 'I', 7},
+             {"move 5", "2001/01/05", 4, "", 'B', 6}, // the dropped insert shifts the rows
+             {"prior", "2001/01/04", 3, "", 'B', 6},
+             {"edit", "2001/01/04", 3, "", 'E', 6},
+             {"next", "2001/01/05", 4, "", 'B', 6}, // an untouched edit posts nothing
+             {"remove", "2001/01/10", 4, "", 'B', 5},
+             {"prior", "2001/01/04", 3, "", 'B', 5},
+             {"prior", "2001/01/02", 2, "", 'B', 5},
+             {"refresh", "2001/01/02", 2, "", 'B', 5},
+         },
+         {"2000/01/01 甲子", "2001/01/01 乙丑", "2001/01/02 甲子", "2001/01/04 甲子", "2001/01/10 甲子"}},
+    };
+    return all;
+}
+
+} // namespace
+
+TEST(StoreSequences, MovesEditsAndPostsAtTheEndsAndInTheMiddle) {
+    for (const Sequence& seq : sequences()) {
+        SCOPED_TRACE(seq.name);
+        QTemporaryDir dir;
+        writeTable(dir.path(), schema::TableKind::Day,
+                   {"2001/01/04", "2001/01/02", "2001/01/05", "2001/01/01", "2001/01/03"});
+        CalendarTable t(schema::TableKind::Day);
+        t.open(dir.path());
+        for (std::size_t i = 0; i < seq.steps.size(); ++i) {
+            const Step& s = seq.steps[i];
+            SCOPED_TRACE(std::to_string(i) + ": " + s.op);
+            bool threw = false;
+            try {
+                apply(t, s.op);
+            } catch (const Error&) {
+                threw = true;
+            }
+            EXPECT_EQ(threw, s.throws);
+            EXPECT_EQ(t.current().key(), s.key);
+            EXPECT_EQ(t.recNo(), s.row);
+            const std::string flags =
+                std::string(t.eof() ? "eof" : "") + (t.eof() && t.bof() ? " " : "") + (t.bof() ? "bof" : "");
+            EXPECT_EQ(flags, s.flags);
+            EXPECT_EQ(stateLetter(t.state()), s.state);
+            EXPECT_EQ(t.recordCount(), s.count);
+        }
+        t.close();
+        EXPECT_EQ(storedRecords(dir.path()), seq.stored);
+    }
+}
+
+// Every row of a table read through record(): the grid's way, out of order.
+TEST(StoreSequences, RecordsByRowInAnyOrder) {
+    QTemporaryDir dir;
+    std::vector<std::string> keys;
+    for (int y = 1990; y <= 1992; ++y)
+        for (int m = 12; m >= 1; --m)
+            for (int d = 1; d <= 28; ++d) keys.push_back(schema::makeKey(schema::TableKind::Day, y, m, d));
+    {
+        // One transaction: a thousand records written at once.
+        writeTable(dir.path(), schema::TableKind::Day, {});
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "many");
+        db.setDatabaseName(dir.path() + "/暦日.DB");
+        ASSERT_TRUE(db.open());
+        db.transaction();
+        QSqlQuery ins(db);
+        ins.prepare("INSERT INTO \"暦日\" (\"日\", \"干支\") VALUES (?, ?)");
+        for (const std::string& k : keys) {
+            ins.addBindValue(QString::fromStdString(k));
+            ins.addBindValue(QStringLiteral("甲子"));
+            ASSERT_TRUE(ins.exec());
+        }
+        db.commit();
+        ins.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("many");
+    std::sort(keys.begin(), keys.end());
+    CalendarTable t(schema::TableKind::Day);
+    t.open(dir.path());
+    ASSERT_EQ(t.recordCount(), static_cast<int>(keys.size()));
+    const int n = t.recordCount();
+    for (int row : {n - 1, 0, n / 2, 1, n - 2, n / 3})
+        EXPECT_EQ(t.record(row).key(), keys[static_cast<std::size_t>(row)]) << row;
+    for (int row = n - 1; row >= 0; --row)
+        ASSERT_EQ(t.record(row).key(), keys[static_cast<std::size_t>(row)]);
+    for (int row = 0; row < n; row += 7) {
+        t.moveTo(row);
+        ASSERT_EQ(t.current().key(), keys[static_cast<std::size_t>(row)]);
+        ASSERT_EQ(t.recNo(), row);
+    }
+    ASSERT_TRUE(t.findKey(keys[200]));
+    EXPECT_EQ(t.recNo(), 200);
+    t.next();
+    EXPECT_EQ(t.current().key(), keys[201]);
+    EXPECT_THROW(t.record(n), Error);
+    EXPECT_THROW(t.record(-1), Error);
 }
 
 TEST(StoreOpening, MissingFolderAndCorruptFileStopInOrder) {
