@@ -8,15 +8,9 @@ namespace hoshi::steps {
 
 namespace {
 
-// Assigns a table name. Names of one table share a length, so the common
-// case overwrites the characters in place.
+// Assigns a name: the field views the table's entry, so no text is copied.
 inline void setName(Name& dst, Name src) {
     dst = src;
-}
-
-void requireOuter(PalaceNo p, const char* what) {
-    if (riti2ring(p) < 0)
-        throw OutOfRangeError(fieldName(what) + "「" + std::to_string(p) + "」は八方位の宮ではありません。");
 }
 
 } // namespace
@@ -27,7 +21,7 @@ void junsyu(BoardFields& b) {
 }
 
 void tiban(BoardFields& b, bool yang) {
-    checkRange(b.kyoku, 1, 9, "ju");
+    checkRange(b.kyoku, 1, 9, Field::ju);
     for (int j = 0; j < 9; ++j) {
         int L = wrap9(yang ? b.kyoku + j : b.kyoku - j);
         PalaceNo p = loshuPalaceTable[L];
@@ -54,7 +48,7 @@ void tenban(BoardFields& b, CentreRule rule) {
         return;
     }
     PalaceNo target = b.kanpos == 5 ? rule.sekkiPalace : b.kanpos;
-    requireOuter(target, "solar-term palace");
+    requireOuterPalace(target, Field::solarTermPalace);
     int a = riti2ring(target) - riti2ring(b.junpos);
     for (int k = 1; k <= 8; ++k) {
         int r = k + a;
@@ -78,7 +72,7 @@ void kyusei(BoardFields& b) {
 void hatimon(BoardFields& b, bool yang) {
     PalaceNo p0 = 5;
     if (b.junpos != 5) {
-        checkRange(b.kan, 1, 10, "stem");
+        checkRange(b.kan, 1, 10, Field::stem);
         int L = wrap9(yang ? loshu(b.junpos) + (b.kan - 1) : loshu(b.junpos) - (b.kan - 1));
         p0 = loshuPalaceTable[L];
     }
@@ -103,7 +97,7 @@ void hatimon(BoardFields& b, bool yang) {
 }
 
 void kyugu(BoardFields& b, int centre) {
-    checkRange(centre, 1, 9, "nine-star centre");
+    checkRange(centre, 1, 9, Field::nineStarCentre);
     for (int L = 1; L <= 9; ++L) {
         PalaceNo p = loshuPalaceTable[L];
         b.kyuNo[p] = wrap9(centre + (L - 5));
@@ -114,7 +108,7 @@ void kyugu(BoardFields& b, int centre) {
 void hatijin(BoardFields& b, bool yang, CentreRule rule) {
     PalaceNo s = b.kanpos;
     if (s == 5) s = rule.toSekki ? rule.sekkiPalace : 6;
-    requireOuter(s, "deity start palace");
+    requireOuterPalace(s, Field::deityStartPalace);
     b.jinNo[5] = 0;
     b.jin[5] = {};
     for (int k = 1; k <= 8; ++k) {
@@ -184,63 +178,14 @@ Codes codesOf(const BoardFields& b) {
     return c;
 }
 
-// Stems, stars, gates and deities by number, for the rule tables below.
-enum : int { KOU = 1, OTU, HEI, TEI, BO, KI, KOU7, SIN, JIN, KI10 };
-enum : int { TENPOU = 1, TENNAI, TENCHU, TENPO, TENKIN, TENSIN, TENCHU7, TENNIN, TENEI };
-enum : int { KYUMON = 1, SEIMON, SYOMON, TOMON, KEIMON, SIMON, KYOMON, KAIMON };
-enum : int { TAIIN = 3, KYUTI = 7, KYUTEN = 8 };
+using namespace names;
 
 bool goodGate(int m) {
     return m == KYUMON || m == SEIMON || m == KEIMON || m == KAIMON;
 }
 
-struct Pair {
-    int a, b;
-};
-// 伏吟 and 反吟 by star and gate, pair k at index k − 1.
-constexpr std::array<Pair, 8> fukuginSeiPairs = {{{TENPOU, KYUMON},
-                                                  {TENNAI, SIMON},
-                                                  {TENNIN, SEIMON},
-                                                  {TENCHU, SYOMON},
-                                                  {TENPO, TOMON},
-                                                  {TENEI, KEIMON},
-                                                  {TENCHU7, KYOMON},
-                                                  {TENSIN, KAIMON}}};
-constexpr std::array<Pair, 8> hanginSeiPairs = {{{TENEI, KYUMON},
-                                                 {TENNAI, SEIMON},
-                                                 {TENCHU7, SYOMON},
-                                                 {TENSIN, TOMON},
-                                                 {TENNIN, SIMON},
-                                                 {TENPOU, KEIMON},
-                                                 {TENCHU, KYOMON},
-                                                 {TENPO, KAIMON}}};
-// 反吟 by stem pair (heaven, earth).
-constexpr std::array<Pair, 6> hanginPairs = {
-    {{BO, SIN}, {KI, JIN}, {KOU7, KI10}, {SIN, BO}, {JIN, KI}, {KI10, KOU7}}};
-// Single patterns S1..S14 with a fixed pair (S1..S3 depend on the board's stems).
-constexpr std::array<Pair, 15> singlePairs = {{{0, 0},
-                                               {HEI, 0},
-                                               {KI10, 0},
-                                               {JIN, 0},
-                                               {KOU7, KI},
-                                               {KOU7, KOU7},
-                                               {KOU7, JIN},
-                                               {KOU7, KI10},
-                                               {KOU7, KOU},
-                                               {KOU, KOU7},
-                                               {OTU, SIN},
-                                               {SIN, OTU},
-                                               {HEI, KOU7},
-                                               {TEI, KI10},
-                                               {KI10, TEI}}};
-// 時干入墓 B14..B18: own stem and branch, and the stem on the heaven plate of a palace.
-struct Nyubo {
-    int kan, si, palace;
-};
-constexpr std::array<Nyubo, 5> jikanNyubo = {
-    {{OTU, 8, 3}, {HEI, 11, 9}, {BO, 11, 9}, {SIN, 2, 7}, {JIN, 5, 1}}};
-
-template <std::size_t N> int pairIndex(const std::array<Pair, N>& pairs, int a, int b) {
+// The row 1..n of the pair (a, b) in a pair table, 0 when it has none.
+template <std::size_t N> int pairIndex(const std::array<patterns::Pair, N>& pairs, int a, int b) {
     for (std::size_t k = 0; k < N; ++k)
         if (pairs[k].a == a && pairs[k].b == b) return static_cast<int>(k) + 1;
     return 0;
@@ -290,22 +235,28 @@ void kyokaku(BoardFields& b, StemNo k2, const Codes& c) {
     const int K = b.kan;
     auto ownStem = [&](int code) { return code != 0 && (code == K || (k2 != 0 && code == k2)); };
 
-    // 1. Single patterns.
+    // 1. Single patterns, by the rule table.
     for (auto& row : d.kakuFlag) row.fill(0);
     for (PalaceNo p : outerPalaces) {
         const int T = c.T[p], E = c.E[p];
-        d.kakuFlag[1][p] = T == HEI && ownStem(E);
-        d.kakuFlag[2][p] = T == KI10 && E != 0 && E == K;
-        d.kakuFlag[3][p] = T == JIN && E != 0 && E == K;
-        for (int s = 4; s <= Tkyokaku::singleCount; ++s)
-            d.kakuFlag[s][p] = T == singlePairs[s].a && E == singlePairs[s].b;
+        for (const patterns::SingleRule& r : patterns::singleRules) {
+            bool earth = false;
+            switch (r.earthIs) {
+            case patterns::Earth::stem:
+                earth = E == r.earth;
+                break;
+            case patterns::Earth::ownStem:
+                earth = E != 0 && E == K;
+                break;
+            case patterns::Earth::ownOrSecondStem:
+                earth = ownStem(E);
+                break;
+            }
+            d.kakuFlag[static_cast<std::size_t>(code(r.pattern))][p] = T == r.heaven && earth;
+        }
     }
 
-    // 2. 五不遇時.
-    d.banFlag[19] =
-        k2 != 0 && ((k2 == KOU && K == KOU7) || (k2 == OTU && K == SIN) || (k2 == TEI && K == KI10));
-
-    // 3. Families; the centre takes part in none.
+    // 2. Families; the centre takes part in none.
     for (PalaceNo p = 1; p <= 9; ++p) {
         d.nenkakuFlag[p].fill(0);
         d.hikanFlag[p].fill(0);
@@ -320,28 +271,29 @@ void kyokaku(BoardFields& b, StemNo k2, const Codes& c) {
         if (kValid && T == KOU7 && ownStem(E)) d.nenkakuFlag[p][K] = 1;
         if (kValid && ownStem(T) && E == KOU7) d.hikanFlag[p][K] = 1;
         if (T != 0 && T == E) d.fukuginFlag[p][T] = 1; // equal stem names
-        if (int k = pairIndex(fukuginSeiPairs, c.S[p], c.M[p])) d.fukuginSeiFlag[p][k] = 1;
-        if (int k = pairIndex(hanginPairs, T, E)) d.hanginFlag[p][k] = 1;
-        if (int k = pairIndex(hanginSeiPairs, c.S[p], c.M[p])) d.hanginSeiFlag[p][k] = 1;
+        if (int k = pairIndex(patterns::fukuginSeiPairs, c.S[p], c.M[p])) d.fukuginSeiFlag[p][k] = 1;
+        if (int k = pairIndex(patterns::hanginPairs, T, E)) d.hanginFlag[p][k] = 1;
+        if (int k = pairIndex(patterns::hanginSeiPairs, c.S[p], c.M[p])) d.hanginSeiFlag[p][k] = 1;
     }
 
-    // 4. Board patterns B1..B18 on fixed palaces.
-    d.banFlag[1] = c.M[2] == KYUMON;
-    d.banFlag[2] = c.M[4] == KAIMON;
-    d.banFlag[3] = c.M[8] == SEIMON;
-    d.banFlag[4] = c.M[6] == KEIMON;
-    d.banFlag[5] = c.T[4] == BO;
-    d.banFlag[6] = c.T[3] == KI;
-    d.banFlag[7] = c.T[7] == KOU7;
-    d.banFlag[8] = c.T[2] == SIN;
-    d.banFlag[9] = c.T[1] == JIN;
-    d.banFlag[10] = c.T[1] == KI10;
-    d.banFlag[11] = c.T[3] == OTU;
-    d.banFlag[12] = c.T[9] == HEI;
-    d.banFlag[13] = c.T[9] == TEI;
-    for (int i = 0; i < 5; ++i) {
-        const Nyubo& n = jikanNyubo[static_cast<std::size_t>(i)];
-        d.banFlag[14 + i] = b.kan == n.kan && b.si == n.si && c.T[n.palace] == n.kan;
+    // 3. Board patterns, by the rule table: fixed palaces, the own hour, 五不遇時.
+    for (const patterns::BoardRule& r : patterns::boardRules) {
+        bool holds = false;
+        switch (r.looks) {
+        case patterns::Looks::gate:
+            holds = c.M[r.palace] == r.code;
+            break;
+        case patterns::Looks::heaven:
+            holds = c.T[r.palace] == r.code;
+            break;
+        case patterns::Looks::ownHour:
+            holds = K == r.code && b.si == r.branch && c.T[r.palace] == r.code;
+            break;
+        case patterns::Looks::secondStem:
+            holds = k2 != 0 && pairIndex(patterns::gofuguujiPairs, k2, K) != 0;
+            break;
+        }
+        d.banFlag[static_cast<std::size_t>(code(r.pattern))] = holds;
     }
 }
 

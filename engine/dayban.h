@@ -27,7 +27,7 @@ private:
     CentreRule centreRule() const { return {true, sekkiPalace}; }
     int kyuguCentre() const { return kyoku; }
     StemNo secondStem() const {
-        checkRange(tukikan, 1, 10, "month stem");
+        checkRange(tukikan, 1, 10, Field::monthStem);
         return tukikan;
     }
 };

@@ -1,56 +1,108 @@
 #include "errors.h"
 
+#include <array>
+#include <utility>
+
 namespace hoshi {
 
 namespace {
 
-// The names a person meets, for the names the code checks by.
-std::string userName(std::string_view what) {
-    static constexpr std::pair<std::string_view, std::string_view> names[] = {
-        {"year", "年"},
-        {"month", "月"},
-        {"day", "日"},
-        {"ju", "局"},
-        {"hour slot", "時刻（1..12、子の刻が1）"},
-        {"hour", "時刻（1..12、子の刻が1）"},
-        {"hour index", "時刻（1..12、子の刻が1）"},
-        {"hour branch", "時刻の支"},
-        {"stem", "干"},
-        {"branch", "支"},
-        {"day stem", "日干"},
-        {"month stem", "月干"},
-        {"year stem", "年干"},
-        {"day branch", "日支"},
-        {"month branch", "月支"},
-        {"year branch", "年支"},
-        {"heaven-plate stem", "天盤の干"},
-        {"earth-plate stem", "地盤の干"},
-        {"palace", "方位（宮）"},
-        {"solar-term index", "節気"},
-        {"solar term", "節気"},
-        {"inyou", "陰陽"},
-        {"元", "3元"},
-        {"time-bar position", "時刻バーの位置"},
-        {"sexagenary number", "六十干支の番号"},
-        {"pattern code", "吉格の番号"},
-        {"record", "レコード"},
-        {"millimetre", "ミリ"},
-        {"UTC offset in minutes", "UTC との時差（分）"},
-    };
-    for (const auto& [code, name] : names)
-        if (code == what) return std::string(name);
-    return std::string(what);
-}
+// The name a reader sees of each field, in the order of Field.
+constexpr std::array<std::pair<Field, std::string_view>, 41> names = {{
+    {Field::year, "年"},
+    {Field::month, "月"},
+    {Field::day, "日"},
+    {Field::monthAndDay, "月日"},
+    {Field::hourSlot, "時刻（1..12、子の刻が1）"},
+    {Field::ju, "局"},
+    {Field::stem, "干"},
+    {Field::branch, "支"},
+    {Field::kansi, "干支"},
+    {Field::yearStem, "年干"},
+    {Field::monthStem, "月干"},
+    {Field::dayStem, "日干"},
+    {Field::yearBranch, "年支"},
+    {Field::monthBranch, "月支"},
+    {Field::dayBranch, "日支"},
+    {Field::heavenStem, "天盤の干"},
+    {Field::earthStem, "地盤の干"},
+    {Field::star, "九星"},
+    {Field::gate, "八門"},
+    {Field::nineStar, "九宮"},
+    {Field::deity, "八神"},
+    {Field::nineStarCentre, "中央の九宮"},
+    {Field::palace, "方位（宮）"},
+    {Field::loshuNumber, "洛書の数"},
+    {Field::solarTerm, "節気"},
+    {Field::solarTermPalace, "節気の宮"},
+    {Field::deityStartPalace, "直符の宮"},
+    {Field::inyou, "陰陽"},
+    {Field::sangen, "3元"},
+    {Field::decade, "旬"},
+    {Field::sexagenaryNumber, "六十干支の番号"},
+    {Field::patternCode, "吉格の番号"},
+    {Field::patternTextSlot, "凶格の文章の番号"},
+    {Field::patternMember, "凶格の番号"},
+    {Field::patternListLine, "凶格の行"},
+    {Field::responseBoard, "応期盤の番号"},
+    {Field::timeBarPosition, "時刻バーの位置"},
+    {Field::record, "レコード"},
+    {Field::recordField, "レコードの項目"},
+    {Field::millimetre, "ミリ"},
+    {Field::utcOffsetMinutes, "UTC との時差（分）"},
+}};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (static_cast<std::size_t>(names[i].first) != i) return false;
+        return names.back().first == Field::utcOffsetMinutes;
+    }(),
+    "one name per Field, in its order");
+
+// The words the code used to name its fields by.
+constexpr std::pair<std::string_view, Field> codeNames[] = {
+    {"year", Field::year},
+    {"month", Field::month},
+    {"day", Field::day},
+    {"month and day", Field::monthAndDay},
+    {"ju", Field::ju},
+    {"hour slot", Field::hourSlot},
+    {"hour", Field::hourSlot},
+    {"hour index", Field::hourSlot},
+    {"stem", Field::stem},
+    {"branch", Field::branch},
+    {"day stem", Field::dayStem},
+    {"month stem", Field::monthStem},
+    {"year stem", Field::yearStem},
+    {"day branch", Field::dayBranch},
+    {"month branch", Field::monthBranch},
+    {"year branch", Field::yearBranch},
+    {"heaven-plate stem", Field::heavenStem},
+    {"earth-plate stem", Field::earthStem},
+    {"palace", Field::palace},
+    {"solar-term index", Field::solarTerm},
+    {"solar term", Field::solarTerm},
+    {"inyou", Field::inyou},
+    {"元", Field::sangen},
+    {"record", Field::record},
+    {"field", Field::recordField},
+};
 
 } // namespace
 
-void throwOutOfRange(long long v, long long lo, long long hi, const char* what) {
-    throw OutOfRangeError(userName(what) + "「" + std::to_string(v) + "」は範囲外です（" +
-                          std::to_string(lo) + "～" + std::to_string(hi) + "）。");
+std::string fieldName(Field f) {
+    return std::string(names[static_cast<std::size_t>(f)].second);
 }
 
-std::string fieldName(std::string_view what) {
-    return userName(what);
+void throwOutOfRange(long long v, long long lo, long long hi, Field f) {
+    throw OutOfRangeError(fieldName(f) + "「" + std::to_string(v) + "」は範囲外です（" + std::to_string(lo) +
+                          "～" + std::to_string(hi) + "）。");
+}
+
+Field fieldOf(std::string_view codeName) {
+    for (const auto& [name, field] : codeNames)
+        if (name == codeName) return field;
+    throw std::logic_error("no Field for \"" + std::string(codeName) + "\"");
 }
 
 } // namespace hoshi

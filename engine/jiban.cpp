@@ -15,16 +15,16 @@ constexpr std::array<std::array<int, 3>, 24> termJu = {{
 } // namespace
 
 int jikyoku(int sangen, int sekkiNo, int decade) {
-    checkRange(sangen, 1, 3, "元");
-    checkRange(sekkiNo, 0, 23, "solar-term index");
-    checkRange(decade, 1, 6, "decade");
+    checkRange(sangen, 1, 3, Field::sangen);
+    checkRange(sekkiNo, 0, 23, Field::solarTerm);
+    checkRange(decade, 1, 6, Field::decade);
     int first = termJu[static_cast<std::size_t>(sekkiNo)][static_cast<std::size_t>(sangen - 1)];
     return wrap9(sekkiNo <= 11 ? first + (decade - 1) : first - (decade - 1));
 }
 
 StemNo hourStem(StemNo nitikan, int jisi) {
-    checkRange(nitikan, 1, 10, "day stem");
-    checkRange(jisi, 1, 12, "hour");
+    checkRange(nitikan, 1, 10, Field::dayStem);
+    checkRange(jisi, 1, 12, Field::hourSlot);
     static constexpr std::array<int, 5> base = {1, 3, 5, 7, 9}; // 甲己, 乙庚, 丙辛, 丁壬, 戊癸
     int kan = base[static_cast<std::size_t>((nitikan - 1) % 5)] + jisi - 1;
     return kan > 10 ? kan - 10 : kan;
@@ -33,14 +33,14 @@ StemNo hourStem(StemNo nitikan, int jisi) {
 void Tjiban::jikan() {
     kan = hourStem(nitikan, jisi);
     si = jisi;
-    checkRange(sekkiNo, 0, 23, "solar-term index");
+    checkRange(sekkiNo, 0, 23, Field::solarTerm);
     inyou = sekkiNo <= 11 ? 1 : 0;
     int decade = (sexagenary(kan, si) - 1) / 10 + 1;
     kyoku = jikyoku(sangen, sekkiNo, decade);
 }
 
 int Tjiban::kyuguCentre() const {
-    checkRange(nitisi, 1, 12, "day branch");
+    checkRange(nitisi, 1, 12, Field::dayBranch);
     const int group = (nitisi - 1) % 3; // 子卯午酉, 丑辰未戌, 寅巳申亥
     return yang() ? wrap9((1 + 3 * group) + jisi - 1) : wrap9((9 - 3 * group) - jisi + 1);
 }

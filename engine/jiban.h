@@ -37,7 +37,7 @@ private:
     CentreRule centreRule() const { return {true, sekkiPalace}; }
     int kyuguCentre() const;
     StemNo secondStem() const {
-        checkRange(nitikan, 1, 10, "day stem");
+        checkRange(nitikan, 1, 10, Field::dayStem);
         return nitikan;
     }
 };

@@ -5,8 +5,8 @@
 namespace hoshi {
 
 int tukiKyuguCentre(BranchNo yearBranch, BranchNo monthBranch) {
-    checkRange(yearBranch, 1, 12, "year branch");
-    checkRange(monthBranch, 1, 12, "month branch");
+    checkRange(yearBranch, 1, 12, Field::yearBranch);
+    checkRange(monthBranch, 1, 12, Field::monthBranch);
     static constexpr std::array<int, 3> start = {8, 5, 2}; // the 寅 month of each branch group
     int group = (yearBranch - 1) % 3;
     int column = (monthBranch - 3 + 12) % 12; // 寅 = 0 … 丑 = 11
@@ -23,7 +23,7 @@ int Ttukiban::kyuguCentre() const {
 }
 
 StemNo Ttukiban::secondStem() const {
-    checkRange(year().kan, 1, 10, "year stem");
+    checkRange(year().kan, 1, 10, Field::yearStem);
     return year().kan;
 }
 

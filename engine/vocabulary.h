@@ -26,13 +26,13 @@ using StemNo = int;
 using BranchNo = int;
 using PalaceNo = int;
 
-// T1 stems, T2 branches.
+// Stems and branches.
 inline constexpr std::array<std::string_view, 11> kanName = {"",   "甲", "乙", "丙", "丁", "戊",
                                                              "己", "庚", "辛", "壬", "癸"};
 inline constexpr std::array<std::string_view, 13> siName = {"",   "子", "丑", "寅", "卯", "辰", "巳",
                                                             "午", "未", "申", "酉", "戌", "亥"};
 
-// T3 stem descriptions (hint of a stem cell).
+// Stem descriptions (hint of a stem cell).
 inline constexpr std::array<std::string_view, 11> kanSetumei = {
     "",
     "（きのえ）出発・起源・出世・発展・樹木・木材",
@@ -47,7 +47,7 @@ inline constexpr std::array<std::string_view, 11> kanSetumei = {
     "（みずのと）現状維持・安定・停止・中断・雨露",
 };
 
-// T4 palaces, indexed by PalaceNo (entry 0 unused).
+// Palaces, indexed by PalaceNo (entry 0 unused).
 inline constexpr std::array<std::string_view, 10> houiLabel = {
     "", "<南東> ", "<南> ", "<南西> ", "<東> ", "", "<西> ", "<北東> ", "<北> ", "<北西> "};
 inline constexpr std::array<int, 10> loshuTable = {0, 4, 9, 2, 3, 5, 7, 8, 1, 6};
@@ -61,12 +61,12 @@ inline constexpr std::array<int, 9> counterRing = {0, 1, 4, 7, 8, 9, 6, 3, 2};
 // Outer palaces in ascending order, the order every per-palace rule visits.
 inline constexpr std::array<int, 8> outerPalaces = {1, 2, 3, 4, 6, 7, 8, 9};
 
-// T5 the order in which the six 六儀 and the three 三奇 are laid.
+// The order in which the six 六儀 and the three 三奇 are laid.
 inline constexpr std::array<std::string_view, 10> rokugiName = {"",   "戊", "己", "庚", "辛",
                                                                 "壬", "癸", "丁", "丙", "乙"};
 inline constexpr std::array<int, 10> rokugiStem = {0, 5, 6, 7, 8, 9, 10, 4, 3, 2};
 
-// T6 Qimen stars.
+// Qimen stars.
 inline constexpr std::array<std::string_view, 10> seiName = {"",     "天蓬", "天内", "天冲", "天輔",
                                                              "天禽", "天心", "天柱", "天任", "天英"};
 inline constexpr std::array<std::string_view, 10> seiSetumei = {
@@ -82,7 +82,7 @@ inline constexpr std::array<std::string_view, 10> seiSetumei = {
     "(てんえい)心正しく、責任感が強く、世の中に精一杯尽くす。短所：無責任・拝金主義",
 };
 
-// T7 gates.
+// Gates.
 inline constexpr std::array<std::string_view, 9> monName = {"",     "休門", "生門", "傷門", "杜門",
                                                             "景門", "死門", "驚門", "開門"};
 inline constexpr std::array<std::string_view, 9> monSetumei = {
@@ -97,7 +97,7 @@ inline constexpr std::array<std::string_view, 9> monSetumei = {
     "(かいもん)心身ともに開放される時期。穏健・威厳・慰安",
 };
 
-// T8 nine-stars.
+// Nine-stars.
 inline constexpr std::array<std::string_view, 10> kyuName = {"",     "一白", "二黒", "三碧", "四禄",
                                                              "五黄", "六白", "七赤", "八白", "九紫"};
 inline constexpr std::array<std::string_view, 10> kyuSetumei = {
@@ -113,7 +113,7 @@ inline constexpr std::array<std::string_view, 10> kyuSetumei = {
     "(きゅうし)聡明・熱心・華美・演出・発明・発見・創造",
 };
 
-// T9 deities, in the order they are laid around the ring from the 直符.
+// Deities, in the order they are laid around the ring from the 直符.
 inline constexpr std::array<std::string_view, 9> jinName = {"",     "直符", "縢蛇", "太陰", "六合",
                                                             "勾陳", "朱雀", "九地", "九天"};
 inline constexpr std::array<std::string_view, 9> jinSetumei = {
@@ -128,10 +128,10 @@ inline constexpr std::array<std::string_view, 9> jinSetumei = {
     "(きゅうてん)公平・希望・願望成就",
 };
 
-// T10 dun names: 0 陰 (yin), 1 陽 (yang).
+// Dun names: 0 陰 (yin), 1 陽 (yang).
 inline constexpr std::array<std::string_view, 2> inyouName = {"陰", "陽"};
 
-// T11 the 24 solar terms and a 25th entry repeating the first; the forms
+// The 24 solar terms and a 25th entry repeating the first; the forms
 // 驚蟄 and 處暑 are those of the calendar data.
 inline constexpr std::array<std::string_view, 25> sekkiName = {
     "冬至", "小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
@@ -140,18 +140,24 @@ inline constexpr std::array<std::string_view, 25> sekkiName = {
 inline constexpr std::array<int, 24> sekkiPalaceTable = {8, 8, 8, 7, 7, 7, 4, 4, 4, 1, 1, 1,
                                                          2, 2, 2, 3, 3, 3, 6, 6, 6, 9, 9, 9};
 
-// T12 the three periods of a term, 1..3.
+// The three periods of a term, 1..3.
 inline constexpr std::array<std::string_view, 4> sangenName = {"", "上元", "中元", "下元"};
 
-// T13 the two-hour periods by BranchNo, labelled by their starting hour.
+// The two-hour periods by BranchNo, labelled by their starting hour.
 inline constexpr std::array<std::string_view, 13> jikokuName = {
     "", "23時", "1時", "3時", "5時", "7時", "9時", "11時", "13時", "15時", "17時", "19時", "21時"};
 
-// Checked table read: throws OutOfRangeError naming `what` for an index
+// Checked table read: throws OutOfRangeError naming the field for an index
 // outside the table.
 template <typename T, std::size_t N>
-constexpr const T& at(const std::array<T, N>& table, int i, const char* what) {
-    if (i < 0 || static_cast<std::size_t>(i) >= N) checkRange(i, 0, static_cast<long long>(N) - 1, what);
+constexpr const T& at(const std::array<T, N>& table, int i, Field field) {
+    if (i < 0 || static_cast<std::size_t>(i) >= N) checkRange(i, 0, static_cast<long long>(N) - 1, field);
+    return table[static_cast<std::size_t>(i)];
+}
+// Transitional: the field by the code's old words (see fieldOf).
+template <typename T, std::size_t N>
+constexpr const T& at(const std::array<T, N>& table, int i, const char* codeName) {
+    if (i < 0 || static_cast<std::size_t>(i) >= N) checkRange(i, 0, static_cast<long long>(N) - 1, codeName);
     return table[static_cast<std::size_t>(i)];
 }
 
@@ -219,6 +225,9 @@ PalaceNo ring2riti(int r);
 int riti2ord(PalaceNo p);
 PalaceNo ord2riti(int r);
 
+// Throws OutOfRangeError naming `field` unless p is one of the eight outer palaces.
+void requireOuterPalace(PalaceNo p, Field field);
+
 // One step of a ring walk: the palace after p, clockwise or counter-clockwise.
 PalaceNo ringNext(PalaceNo p, bool clockwise);
 
@@ -237,6 +246,10 @@ constexpr int wrap9(int n) {
 
 // True when (kan, si) is a pair of the sixty-cycle: both in range, same parity.
 bool isKansi(StemNo kan, BranchNo si);
+
+// Throws OutOfRangeError unless (kan, si) is a pair of the sixty-cycle: stem
+// or branch out of range, or "干支「甲丑」は六十干支にない組み合わせです（…）。"
+void requireKansi(StemNo kan, BranchNo si);
 
 // Sexagenary number 1..60 of a pair (OutOfRangeError for a pair not in the cycle).
 int sexagenary(StemNo kan, BranchNo si);

@@ -1,8 +1,9 @@
 #pragma once
-// The 85 explanation lines of the inauspicious patterns (凶格), in the text
-// slot order of Tkyokaku (engine/kyokaku.h). Each line is "■" + label +
-// colon + explanation; the ten 年格 labels end in a half-width ":", all
-// others in a full-width "：".
+// The explanation lines of the inauspicious patterns (凶格), one per text
+// slot of the detector, in slot order (engine/patterns.h lays the slots
+// out). Each line is "■" + the pattern's label (from its rule) + colon +
+// explanation; the ten 年格 lines have a half-width ":", all others a
+// full-width "：".
 
 #include <array>
 #include <string_view>

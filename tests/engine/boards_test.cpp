@@ -66,6 +66,7 @@ void expectPalaces(const BoardFields& b, const std::array<const char*, 9>& expec
 
 } // namespace
 
+// Provenance: the method's own example (year 2000, palace by palace).
 TEST_F(Calculators, Year2000PalaceByPalace) {
     year(2000);
     EXPECT_EQ(nen.kyoku, 9);
@@ -79,6 +80,7 @@ TEST_F(Calculators, Year2000PalaceByPalace) {
                    "戊/甲 天英 死門 三碧 朱雀", "癸/乙 天内 景門 五黄 九地", "丁/辛 天柱 杜門 一白 九天"});
 }
 
+// Provenance: the method's own example (the 甲 year 1984).
 TEST_F(Calculators, Year1984IsFukugin) {
     year(1984);
     EXPECT_EQ(nen.kyoku, 7);
@@ -90,6 +92,7 @@ TEST_F(Calculators, Year1984IsFukugin) {
     EXPECT_EQ(nen.ten[5], "");
 }
 
+// Provenance: the method's own example (2001, 辛 in the centre).
 TEST_F(Calculators, Year2001StemInCentre) {
     year(2001); // 辛巳, ju 8: 辛 lies in the centre
     EXPECT_EQ(nen.kyoku, 8);
@@ -101,6 +104,7 @@ TEST_F(Calculators, Year2001StemInCentre) {
     EXPECT_EQ(nen.kyuNo[5], 8);
 }
 
+// Provenance: the method's own case (a 戊 year of the 甲子 decade), worked for 1988.
 TEST_F(Calculators, YearWhoseStemIsItsJunsyu) {
     year(1988); // 戊辰, in the 甲子 decade whose 旬首 is 戊
     EXPECT_EQ(nen.kan, 5);
@@ -108,6 +112,7 @@ TEST_F(Calculators, YearWhoseStemIsItsJunsyu) {
     for (int p : outerPalaces) EXPECT_EQ(nen.ten[p], nen.ti[p]) << p;
 }
 
+// Provenance: the method's own examples (1864, 1865, 1984, 2000); the others by its rule.
 TEST(YearKyoku, FallsByOneEachYear) {
     const std::pair<int, int> cases[] = {{1864, 1}, {1865, 9}, {1984, 7}, {2000, 9},
                                          {1990, 1}, {1700, 3}, {2200, 7}};
@@ -120,6 +125,7 @@ TEST(MonthCentre, StarTable) {
         int yearBranch, monthBranch, centre;
     };
     // 2001/02 寅 month of 辛巳; 2001/01 丑 month of 庚辰; 2000/12 子 month of 庚辰.
+    // Provenance: those three are the method's own examples; the others hand-worked.
     const Case cases[] = {{6, 3, 2},  {5, 2, 3},  {5, 1, 4}, {1, 3, 8},
                           {1, 10, 1}, {1, 11, 9}, {3, 2, 9}, {12, 1, 1}};
     for (const auto& c : cases)
@@ -128,6 +134,7 @@ TEST(MonthCentre, StarTable) {
     EXPECT_THROW(tukiKyuguCentre(0, 3), OutOfRangeError);
 }
 
+// Provenance: the method's own examples (2001/02 庚寅, the 丑 month 2001/01).
 TEST_F(Calculators, MonthBoards) {
     month(2001, 7, 3, 2); // 2001/02 庚寅: 庚 is the 旬首 of the 甲申 decade
     EXPECT_EQ(tuki.kyuNo[5], 2);
@@ -139,6 +146,7 @@ TEST_F(Calculators, MonthBoards) {
     EXPECT_EQ(tuki.kyuNo[5], 3);
 }
 
+// Provenance: hand-worked.
 TEST_F(Calculators, MonthStemInCentre) {
     // Ju 5 lays 戊 in the centre: 戊午 (甲寅 decade, 癸 hides 甲) puts the month stem there.
     month(2001, 5, 7, 5);
@@ -148,7 +156,7 @@ TEST_F(Calculators, MonthStemInCentre) {
 }
 
 TEST_F(Calculators, DayYangAndYin) {
-    dayBoard(3, 3, 1, 1, 8); // 丙寅, yang, ju 1
+    dayBoard(3, 3, 1, 1, 8); // 丙寅, yang, ju 1: the method's own example
     EXPECT_EQ(plate(day.ti), "辛 乙 己 庚 壬 丁 丙 甲 癸");
     EXPECT_EQ(day.junpos, 8);
     EXPECT_EQ(day.kanpos, 7);
@@ -157,7 +165,7 @@ TEST_F(Calculators, DayYangAndYin) {
     EXPECT_EQ(plate(day.jin), "太陰 六合 勾陳 縢蛇 - 朱雀 直符 九天 九地");
     EXPECT_EQ(day.kyu[5], "一白");
 
-    dayBoard(3, 3, 0, 1, 8); // the same day in yin dun
+    dayBoard(3, 3, 0, 1, 8); // the same day in yin dun: hand-worked
     EXPECT_EQ(plate(day.ti), "丁 己 乙 丙 癸 辛 庚 甲 壬");
     EXPECT_EQ(day.kanpos, 4);
     EXPECT_EQ(day.jin[4], "直符");
@@ -166,6 +174,7 @@ TEST_F(Calculators, DayYangAndYin) {
     EXPECT_EQ(day.jin[9], "六合");
 }
 
+// Provenance: the method's own example (yang day 乙丑, ju 6).
 TEST_F(Calculators, DayStemInCentreGoesToTermPalace) {
     dayBoard(2, 2, 1, 6, 8); // 乙丑, yang, ju 6: 乙 in the centre
     EXPECT_EQ(day.kanpos, 5);
@@ -185,7 +194,7 @@ TEST_F(Calculators, JiaDayIsFukuginInBothDuns) {
 }
 
 TEST_F(Calculators, HourBoards) {
-    hour(3, 3, 8, 9, 2); // day 丙寅, 未 period, 立夏 中元
+    hour(3, 3, 8, 9, 2); // day 丙寅, 未 period, 立夏 中元: the method's own example
     EXPECT_EQ(ji.kan, 2);
     EXPECT_EQ(ji.si, 8);
     EXPECT_EQ(ji.inyou, 1);
@@ -194,7 +203,7 @@ TEST_F(Calculators, HourBoards) {
     EXPECT_EQ(plate(ji.ti), "戊 癸 丙 乙 己 甲 壬 丁 庚");
     EXPECT_EQ(plate(ji.ten), "庚 丁 壬 甲 - 乙 丙 癸 戊");
 
-    hour(3, 3, 8, 15, 2); // the same hour under 立秋 中元
+    hour(3, 3, 8, 15, 2); // the same hour under 立秋 中元: hand-worked
     EXPECT_EQ(ji.inyou, 0);
     EXPECT_EQ(ji.kyoku, 2);
     EXPECT_EQ(ji.kyuNo[5], 5);
@@ -206,6 +215,7 @@ TEST_F(Calculators, HourBoards) {
     EXPECT_EQ(ji.kan, 9);
 }
 
+// Provenance: the method's hour ju table (its first column and its rule for the others).
 TEST(HourJu, TableRule) {
     EXPECT_EQ(jikyoku(1, 0, 1), 1);
     EXPECT_EQ(jikyoku(1, 0, 6), 6);

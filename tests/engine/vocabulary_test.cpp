@@ -36,7 +36,7 @@ TEST(Vocabulary, MixedParityAndOutOfRangeAreRefused) {
     EXPECT_THROW(loshu(10), OutOfRangeError);
     EXPECT_THROW(loshu(0), OutOfRangeError);
     EXPECT_THROW(sekkiPalace(24), OutOfRangeError);
-    EXPECT_THROW(at(kanName, 11, "stem"), OutOfRangeError);
+    EXPECT_THROW(at(kanName, 11, Field::stem), OutOfRangeError);
 }
 
 TEST(Vocabulary, NenKansi) {
@@ -118,3 +118,32 @@ TEST(Judge, AuspiciousOnlyLeavesTheDetector) {
 
 } // namespace
 } // namespace hoshi
+
+// Every field an error names reads in Japanese, the hour by one name.
+TEST(Fields, NamedAsAReaderSeesThem) {
+    for (int f = 0; f <= static_cast<int>(Field::utcOffsetMinutes); ++f) {
+        const std::string name = fieldName(static_cast<Field>(f));
+        EXPECT_FALSE(name.empty()) << f;
+        std::string letters;
+        for (char c : name)
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letters += c;
+        EXPECT_TRUE(letters.empty() || letters == "UTC") << f << ": " << name;
+    }
+    struct Case {
+        Field field;
+        std::string_view name;
+    };
+    const Case cases[] = {{Field::ju, "局"},          {Field::hourSlot, "時刻（1..12、子の刻が1）"},
+                          {Field::monthStem, "月干"}, {Field::sangen, "3元"},
+                          {Field::decade, "旬"},      {Field::responseBoard, "応期盤の番号"}};
+    for (const Case& c : cases) EXPECT_EQ(fieldName(c.field), c.name);
+    // The code's old words for the hour are one field.
+    for (const char* hour : {"hour", "hour slot", "hour index"}) EXPECT_EQ(fieldOf(hour), Field::hourSlot);
+    EXPECT_THROW(fieldOf("no such field"), std::logic_error);
+    try {
+        checkRange(13, 1, 12, Field::hourSlot);
+        FAIL();
+    } catch (const OutOfRangeError& e) {
+        EXPECT_STREQ(e.what(), "時刻（1..12、子の刻が1）「13」は範囲外です（1～12）。");
+    }
+}
