@@ -41,7 +41,7 @@ std::string PurposeSearch::periodText(BoardKind kind, const SearchBoard::Period&
     if (kind == BoardKind::month) return text;
     text += std::to_string(p.day) + "日";
     if (kind == BoardKind::day) return text;
-    return text + std::string(at(jikokuName, p.slot, "hour slot"));
+    return text + std::string(at(jikokuName, p.slot, Field::hourSlot));
 }
 
 ScanEnd PurposeSearch::start(SearchBoard& b, const std::string& todayText, SearchLabels& labels) const {

@@ -30,12 +30,12 @@ std::string detailDateText(BoardKind kind, const BoardPeriod& d) {
 }
 
 std::string hourName(int slot) {
-    return std::string(at(siName, slot, "hour index")) + "の刻";
+    return std::string(at(siName, slot, Field::hourSlot)) + "の刻";
 }
 
 std::string detailSubject(BoardKind kind, const BoardPeriod& period, PalaceNo p) {
     return std::string(boardKind(kind).marker) + "盤 " + detailDateText(kind, period) +
-           std::string(at(directionCaption, p, "palace"));
+           std::string(at(directionCaption, p, Field::palace));
 }
 
 DetailValues detailValues(const BoardFields& b, PalaceNo p) {
@@ -45,10 +45,10 @@ DetailValues detailValues(const BoardFields& b, PalaceNo p) {
     };
     return {value(b.ten[i], kanSetumei[static_cast<std::size_t>(stemOf(b.ten[i]))]),
             value(b.ti[i], kanSetumei[static_cast<std::size_t>(stemOf(b.ti[i]))]),
-            value(b.sei[i], at(seiSetumei, b.seiNo[i], "star")),
-            value(b.mon[i], at(monSetumei, b.monNo[i], "gate")),
-            value(b.kyu[i], at(kyuSetumei, b.kyuNo[i], "nine-star")),
-            value(b.jin[i], at(jinSetumei, b.jinNo[i], "deity"))};
+            value(b.sei[i], at(seiSetumei, b.seiNo[i], Field::star)),
+            value(b.mon[i], at(monSetumei, b.monNo[i], Field::gate)),
+            value(b.kyu[i], at(kyuSetumei, b.kyuNo[i], Field::nineStar)),
+            value(b.jin[i], at(jinSetumei, b.jinNo[i], Field::deity))};
 }
 
 } // namespace hoshi

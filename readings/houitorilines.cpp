@@ -77,7 +77,7 @@ std::vector<std::string> houitoriLines(BoardKind kind, const HouitoriSnapshot& s
     const KindLines& k = linesOf(kind);
     std::string execution = "■実行日：" + s.ymd;
     if (kind == BoardKind::hour) {
-        checkRange(s.jisi, 1, 12, "hour");
+        checkRange(s.jisi, 1, 12, Field::hourSlot);
         execution += "日" + std::string(jikokuName[static_cast<std::size_t>(s.jisi)]);
     }
     execution += k.tail;

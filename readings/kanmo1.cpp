@@ -169,8 +169,8 @@ constexpr std::array<std::string_view, TKanMo1::patternCount + 1> patternNames =
     "鬼遁",     "竜遁",     "虎遁",     "風遁",     "雲遁"};
 
 std::string_view pairEntry(const std::array<Row, 10>& table, StemNo heaven, StemNo earth) {
-    checkRange(heaven, 1, 10, "heaven-plate stem");
-    checkRange(earth, 1, 10, "earth-plate stem");
+    checkRange(heaven, 1, 10, Field::heavenStem);
+    checkRange(earth, 1, 10, Field::earthStem);
     return table[static_cast<std::size_t>(heaven - 1)][static_cast<std::size_t>(earth - 1)];
 }
 
@@ -192,7 +192,7 @@ std::string_view TKanMo1::mark(StemNo heaven, StemNo earth) {
 }
 
 std::string_view TKanMo1::patternName(int code) {
-    return at(patternNames, code, "pattern code");
+    return at(patternNames, code, Field::patternCode);
 }
 
 } // namespace hoshi

@@ -59,13 +59,13 @@ const Table& tableOf(ResponseTable t) {
 } // namespace
 
 StemNo responseStem(ResponseTable table, int board, PalaceNo p) {
-    checkRange(board, 1, 9, "response board");
-    checkRange(p, 1, 9, "palace");
+    checkRange(board, 1, 9, Field::responseBoard);
+    checkRange(p, 1, 9, Field::palace);
     return tableOf(table)[static_cast<std::size_t>(board)][static_cast<std::size_t>(p)];
 }
 
 std::optional<int> findResponseBoard(ResponseTable table, PalaceNo p, StemNo stem) {
-    checkRange(p, 1, 9, "palace");
+    checkRange(p, 1, 9, Field::palace);
     const Table& t = tableOf(table);
     for (int i = 1; i <= 9; ++i)
         if (t[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] == stem) return i;

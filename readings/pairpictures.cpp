@@ -38,8 +38,8 @@ constexpr std::array<Row, 10> table = {{
 } // namespace
 
 std::pair<std::string_view, std::string_view> pairPictures(StemNo heaven, StemNo earth) {
-    checkRange(heaven, 1, 10, "heaven-plate stem");
-    checkRange(earth, 1, 10, "earth-plate stem");
+    checkRange(heaven, 1, 10, Field::heavenStem);
+    checkRange(earth, 1, 10, Field::earthStem);
     const Pair& p = table[static_cast<std::size_t>(heaven - 1)][static_cast<std::size_t>(earth - 1)];
     return {p.heaven, p.earth};
 }

@@ -46,7 +46,7 @@ std::string nearestYear(const ResponseSnapshot& s, StemNo x) {
 }
 
 std::string nearestMonth(const ResponseSnapshot& s, StemNo x) {
-    checkRange(s.tuki, 1, 12, "month");
+    checkRange(s.tuki, 1, 12, Field::month);
     int m = s.tuki + stemDistance(x, monthStem(s.nen, s.tuki));
     int y = s.nen;
     if (m > 12) {
@@ -57,9 +57,9 @@ std::string nearestMonth(const ResponseSnapshot& s, StemNo x) {
 }
 
 std::string nearestDay(const ResponseSnapshot& s, StemNo x) {
-    checkRange(s.tuki, 1, 12, "month");
-    checkRange(s.niti, 1, 31, "day");
-    checkRange(s.nitikan, 1, 10, "day stem");
+    checkRange(s.tuki, 1, 12, Field::month);
+    checkRange(s.niti, 1, 31, Field::day);
+    checkRange(s.nitikan, 1, 10, Field::dayStem);
     int m = s.tuki;
     int d = s.niti + stemDistance(x, s.nitikan);
     int length = monthLength(s.nen, m);
@@ -71,8 +71,8 @@ std::string nearestDay(const ResponseSnapshot& s, StemNo x) {
 }
 
 std::string nearestHour(const ResponseSnapshot& s, StemNo x) {
-    checkRange(s.nitikan, 1, 10, "day stem");
-    checkRange(s.jisi, 1, 12, "hour");
+    checkRange(s.nitikan, 1, 10, Field::dayStem);
+    checkRange(s.jisi, 1, 12, Field::hourSlot);
     int today = firstHour(s.nitikan, x);
     int tomorrow = firstHour(s.nitikan % 10 + 1, x);
     std::string todayText = today < s.jisi ? std::string("該当なし") : std::string(hourLabel[today]);
@@ -82,8 +82,7 @@ std::string nearestHour(const ResponseSnapshot& s, StemNo x) {
 } // namespace
 
 std::vector<std::string> responseLines(BoardKind kind, const ResponseSnapshot& s, PalaceNo p) {
-    checkRange(p, 1, 9, "palace");
-    if (p == 5) throw OutOfRangeError("宮 5 は中央で、方位ではありません。");
+    requireOuterPalace(p, Field::palace);
 
     std::vector<std::string> lines = {"", std::string(heading)};
 

@@ -71,7 +71,7 @@ QPageLayout reportPageLayout() {
 QString reportFileName(const BoardSnapshot& s) {
     QString date = s.record ? qs(s.record->key) : QString();
     date.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (s.kind == BoardKind::hour) date += QLatin1Char('-') + qs(at(siName, s.period.slot, "hour slot"));
+    if (s.kind == BoardKind::hour) date += QLatin1Char('-') + qs(at(siName, s.period.slot, Field::hourSlot));
     return QStringLiteral("鑑定表-") + qs(boardKind(s.kind).marker) + QStringLiteral("盤-") + date +
            QStringLiteral(".pdf");
 }

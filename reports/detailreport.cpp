@@ -33,14 +33,13 @@ QImage loadPicture(std::string_view name) {
 
 DetailReport detailReportOf(const BoardSnapshot& s, PalaceNo p, const ReportFooter& footer) {
     if (!s.record) throw Error("詳細説明には暦から読んだ盤が必要です。");
-    checkRange(p, 1, 9, "palace");
-    if (p == 5) throw OutOfRangeError("中央には方位がありません。");
+    requireOuterPalace(p, Field::palace);
     const PalaceReading& reading = s.palaces[static_cast<std::size_t>(p)];
     DetailReport r;
     r.kind = s.kind;
     r.palace = p;
     r.title = qs(detailTitle(s.kind));
-    r.direction = qs(at(directionCaption, p, "palace"));
+    r.direction = qs(at(directionCaption, p, Field::palace));
     r.header = qs(detailDateText(s.kind, s.period)) + QStringLiteral(" : ") + r.direction +
                QStringLiteral(" の方位の詳細鑑定");
     r.subject = qs(detailSubject(s.kind, s.period, p));

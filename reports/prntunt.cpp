@@ -63,8 +63,8 @@ void Tprntunt::prepareLayout(int deviceDpi) {
 }
 
 QPoint Tprntunt::mm(int x, int y) const {
-    checkRange(x, 0, maxMm, "millimetre");
-    checkRange(y, 0, maxMm, "millimetre");
+    checkRange(x, 0, maxMm, Field::millimetre);
+    checkRange(y, 0, maxMm, Field::millimetre);
     return {mmDots[static_cast<std::size_t>(x)], mmDots[static_cast<std::size_t>(y)]};
 }
 

@@ -454,20 +454,20 @@ void TBoardScreen::showSnapshot(const BoardSnapshot& s) {
     }
     for (PalaceNo p = 1; p <= 9; ++p) {
         seiCell[p]->setText(qs(b.sei[p]));
-        seiCell[p]->setToolTip(qs(at(seiSetumei, b.seiNo[p], "star")));
+        seiCell[p]->setToolTip(qs(at(seiSetumei, b.seiNo[p], Field::star)));
     }
     for (PalaceNo p = 1; p <= 9; ++p) {
         if (p == 5) continue;
         monCell[p]->setText(qs(b.mon[p]));
-        monCell[p]->setToolTip(qs(at(monSetumei, b.monNo[p], "gate")));
+        monCell[p]->setToolTip(qs(at(monSetumei, b.monNo[p], Field::gate)));
     }
     for (PalaceNo p = 1; p <= 9; ++p) {
         kyuCell[p]->setText(qs(b.kyu[p]));
-        kyuCell[p]->setToolTip(qs(at(kyuSetumei, b.kyuNo[p], "nine-star")));
+        kyuCell[p]->setToolTip(qs(at(kyuSetumei, b.kyuNo[p], Field::nineStar)));
     }
     for (PalaceNo p = 1; p <= 9; ++p) {
         jinCell[p]->setText(qs(b.jin[p]));
-        jinCell[p]->setToolTip(qs(at(jinSetumei, b.jinNo[p], "deity")));
+        jinCell[p]->setToolTip(qs(at(jinSetumei, b.jinNo[p], Field::deity)));
     }
     for (PalaceNo p : outerPalaces) fillTextBox(p, s);
 }

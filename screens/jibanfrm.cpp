@@ -38,7 +38,7 @@ constexpr std::array<const char*, 12> slotLabels = {"23時", "01時", "03時", "
 } // namespace
 
 QString Tjibanfrm::slotText(int position) {
-    checkRange(position, 0, 11, "time-bar position");
+    checkRange(position, 0, 11, Field::timeBarPosition);
     const int start = (position * 2 + 23) % 24;
     return QStringLiteral("%1-%2時の運勢")
         .arg(start, 2, 10, QLatin1Char('0'))
@@ -103,7 +103,7 @@ void Tjibanfrm::timeBarChange() {
 }
 
 void Tjibanfrm::setSlotQuietly(int slot) {
-    checkRange(slot, 1, 12, "hour slot");
+    checkRange(slot, 1, 12, Field::hourSlot);
     const QSignalBlocker quiet(timeBar);
     timeBar->setValue(slot - 1);
     tlabel->setText(slotText(slot - 1));

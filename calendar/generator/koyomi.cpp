@@ -77,7 +77,7 @@ Koyomi generateKoyomi(const KoyomiOptions& o) {
     if (o.from < earliestDate || latestDate < o.to || o.to < o.from)
         throw OutOfRangeError("期間 " + dayKey(o.from) + "～" + dayKey(o.to) + " は " + dayKey(earliestDate) +
                               "～" + dayKey(latestDate) + " の中で、古い日から新しい日へ指定してください。");
-    checkRange(o.utcOffsetMinutes, -14 * 60, 14 * 60, "UTC offset in minutes");
+    checkRange(o.utcOffsetMinutes, -14 * 60, 14 * 60, Field::utcOffsetMinutes);
 
     // A year either side: the term in force and the switch day before the
     // first date, and the switch day after the last.

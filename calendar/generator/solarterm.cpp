@@ -50,7 +50,7 @@ namespace {
 // Newton's method on the longitude; `rate` receives the rate at the last
 // evaluation, for the next guess.
 double solve(int index, double guessJd, double& rate) {
-    checkRange(index, 0, 23, "solar-term index");
+    checkRange(index, 0, 23, Field::solarTerm);
     const double target = eraAnp((270.0 + 15.0 * index) * ERFA_DD2R);
     double t = guessJd;
     for (int iteration = 0; iteration < 12; ++iteration) {
