@@ -11,7 +11,9 @@
 
 namespace hoshi {
 
-// The 32 picture names.
+// The 32 picture names: the one list. The assets build draws one NAME.bmp
+// for each (tools/assets/CMakeLists.txt reads the names from this array),
+// and the pair table names only these.
 inline constexpr std::array<std::string_view, 32> pictureNames = {
     "ame",     "doro",    "dorokawa", "garasu", "gasuhi", "hana",     "hasami", "hi",
     "houseki", "huboku",  "iwa",      "kabin",  "kawa",   "kin",      "konbo",  "kusabana",

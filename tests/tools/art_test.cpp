@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QSet>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include "artpainter.h"
+#include "pairpictures.h"
 #include "stempictures.h"
 
 using namespace hoshi::assets;
+using hoshi::pictureNames;
 
 namespace {
 
@@ -102,7 +105,7 @@ TEST(Art, WritesBmpAndPng) {
 }
 
 TEST(StemPictures, EveryNameGivesAFullPicture) {
-    for (const std::string_view name : kStemPictureNames) {
+    for (const std::string_view name : pictureNames) {
         const QImage img = paintStemPicture(name);
         EXPECT_EQ(img.size(), QSize(220, 127)) << name;
         EXPECT_GT(distinctColours(img), 150) << name;
@@ -113,11 +116,11 @@ TEST(StemPictures, EveryNameGivesAFullPicture) {
 
 TEST(StemPictures, AreClearlyDifferentFromEachOther) {
     std::vector<QImage> pictures;
-    for (const std::string_view name : kStemPictureNames) pictures.push_back(paintStemPicture(name));
+    for (const std::string_view name : pictureNames) pictures.push_back(paintStemPicture(name));
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_GT(meanDifference(pictures[i], pictures[j]), 12.0)
-                << kStemPictureNames[i] << " vs " << kStemPictureNames[j];
+                << pictureNames[i] << " vs " << pictureNames[j];
 }
 
 TEST(StemPictures, CompassHasSouthAtTheTop) {
@@ -134,8 +137,7 @@ TEST(StemPictures, WritesThirtyThree24BitBmps) {
     writeStemPictures(dir.path());
     EXPECT_EQ(QDir(dir.path()).entryList({"*.bmp"}, QDir::Files).size(), 33);
     std::vector<std::pair<QString, QSize>> expected{{"compass.bmp", QSize(130, 130)}};
-    for (const std::string_view name : kStemPictureNames)
-        expected.emplace_back(fileName(name), QSize(220, 127));
+    for (const std::string_view name : pictureNames) expected.emplace_back(fileName(name), QSize(220, 127));
     for (const auto& [file, size] : expected) {
         const QString path = dir.filePath(file);
         EXPECT_EQ(bmpBitCount(path), 24) << file.toStdString();
@@ -144,6 +146,29 @@ TEST(StemPictures, WritesThirtyThree24BitBmps) {
     }
     EXPECT_EQ(QImage(dir.filePath("taiboku.bmp")),
               paintStemPicture("taiboku").convertToFormat(QImage::Format_RGB32));
+}
+
+// The pictures the pair table names are the stem pictures the assets build
+// writes: each one it names exists, and each one written is named.
+TEST(StemPictures, PairTableNamesEveryAssetAndNoOther) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeStemPictures(dir.path());
+    QStringList written = QDir(dir.path()).entryList({"*.bmp"}, QDir::Files);
+    written.removeAll(QStringLiteral("compass.bmp"));
+    const QSet<QString> assets(written.begin(), written.end());
+    QSet<QString> named;
+    for (hoshi::StemNo heaven = 1; heaven <= 10; ++heaven)
+        for (hoshi::StemNo earth = 1; earth <= 10; ++earth) {
+            const auto [h, e] = hoshi::pairPictures(heaven, earth);
+            for (const std::string_view name : {h, e}) {
+                EXPECT_TRUE(assets.contains(fileName(name))) << name << " of pair " << heaven << "," << earth;
+                named.insert(fileName(name));
+            }
+        }
+    for (const QString& file : assets)
+        EXPECT_TRUE(named.contains(file)) << file.toStdString() << " is in no pair";
+    EXPECT_EQ(assets.size(), 32);
 }
 
 int main(int argc, char** argv) {

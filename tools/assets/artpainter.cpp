@@ -12,13 +12,13 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "paintkit.h"
 #include "seededrandom.h"
 
 namespace hoshi::assets {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
 const QColor kGold(222, 184, 96);
 const QColor kPaleGold(248, 230, 176);
 
@@ -32,20 +32,7 @@ const QRectF kBottomTitle(150, 440, 380, 110);
 const QRectF kDipperBox(150, 18, 250, 62);
 
 QFont mincho(int px) {
-    QFont f(QStringLiteral("IPAMincho"));
-    f.setPixelSize(px);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
-void paintGlow(QPainter& p, QPointF c, double radius, QColor colour) {
-    QRadialGradient g(c, radius);
-    g.setColorAt(0, colour);
-    colour.setAlpha(0);
-    g.setColorAt(1, colour);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, radius, radius);
+    return ipaFont(QStringLiteral("IPAMincho"), px);
 }
 
 void paintStar(QPainter& p, QPointF c, double size, QColor colour, bool sparkle) {
@@ -404,32 +391,17 @@ QImage paintIcon(int size) {
                 QRectF(topLeft + QPointF(col * (cell + gap), row * (cell + gap)), QSizeF(cell, cell)), 6, 6);
         }
     }
-    QPainterPath star;
-    for (int k = 0; k < 8; ++k) {
-        const double a = (k * 45.0 - 90.0) * kDegree;
-        const double r = k % 2 == 0 ? 26.0 : 9.0;
-        const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * r;
-        if (k == 0)
-            star.moveTo(pt);
-        else
-            star.lineTo(pt);
-    }
-    star.closeSubpath();
     paintGlow(p, c, 30, QColor(255, 250, 220, 120));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 252, 236));
-    p.drawPath(star);
+    fillPath(p, starPath(c, 26.0, 9.0, -90.0), QColor(255, 252, 236));
     p.end();
     return img;
 }
 
 void writeArt(const QString& dir) {
-    if (!QDir().mkpath(dir)) throw std::runtime_error("cannot create " + dir.toStdString());
+    makeFolder(dir);
     const QDir out(dir);
-    const QString title = out.filePath(QStringLiteral("title.bmp"));
-    const QString icon = out.filePath(QStringLiteral("hoshikura.png"));
-    if (!paintTitle().save(title, "BMP")) throw std::runtime_error("cannot write " + title.toStdString());
-    if (!paintIcon().save(icon, "PNG")) throw std::runtime_error("cannot write " + icon.toStdString());
+    saveImage(paintTitle(), out.filePath(QStringLiteral("title.bmp")), "BMP");
+    saveImage(paintIcon(), out.filePath(QStringLiteral("hoshikura.png")), "PNG");
 }
 
 } // namespace hoshi::assets

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "paintkit.h"
 #include "seededrandom.h"
 
 namespace hoshi::assets {
@@ -26,7 +27,6 @@ namespace {
 constexpr double kW = 220;
 constexpr double kH = 127;
 constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180.0;
 
 // ---------------------------------------------------------------- colours and fills
 
@@ -34,26 +34,6 @@ QColor mix(const QColor& a, const QColor& b, double t) {
     const auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
     return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
                   lerp(a.alpha(), b.alpha()));
-}
-
-QColor faded(QColor c, int alpha) {
-    c.setAlpha(alpha);
-    return c;
-}
-
-// Evenly spaced colour stops from `from` to `to`.
-QLinearGradient ramp(QPointF from, QPointF to, std::initializer_list<QColor> colours) {
-    QLinearGradient g(from, to);
-    const double last = static_cast<double>(colours.size() - 1);
-    double i = 0;
-    for (const QColor& c : colours) g.setColorAt(i++ / last, c);
-    return g;
-}
-
-void fillPath(QPainter& p, const QPainterPath& path, const QBrush& brush) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(brush);
-    p.drawPath(path);
 }
 
 void fillVertical(QPainter& p, const QPainterPath& path, const QColor& top, const QColor& bottom) {
@@ -92,15 +72,6 @@ void fillMetal(QPainter& p, const QPainterPath& path, QPointF from, QPointF to, 
         ramp(from, to, {base.lighter(115), base.lighter(175), base, base.darker(140), base.darker(210)}));
 }
 
-void paintGlow(QPainter& p, QPointF c, double radius, const QColor& colour) {
-    QRadialGradient g(c, radius);
-    g.setColorAt(0, colour);
-    g.setColorAt(1, faded(colour, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, radius, radius);
-}
-
 void paintShadow(QPainter& p, QPointF c, double rx, double ry, int alpha = 90) {
     p.save();
     p.translate(c);
@@ -111,18 +82,7 @@ void paintShadow(QPainter& p, QPointF c, double rx, double ry, int alpha = 90) {
 
 void paintSparkle(QPainter& p, QPointF c, double size, const QColor& colour) {
     paintGlow(p, c, size * 0.9, faded(colour, 150));
-    QPainterPath star;
-    for (int k = 0; k < 8; ++k) {
-        const double a = k * 45.0 * kDegree;
-        const double r = k % 2 == 0 ? size : size * 0.16;
-        const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * r;
-        if (k == 0)
-            star.moveTo(pt);
-        else
-            star.lineTo(pt);
-    }
-    star.closeSubpath();
-    fillPath(p, star, colour);
+    fillPath(p, starPath(c, size, size * 0.16, 0), colour);
 }
 
 // ---------------------------------------------------------------- paths
@@ -1859,23 +1819,19 @@ constexpr std::array<Picture, 32> kPictures = {{{"ame", drawAme},           {"do
 
 constexpr bool registryMatchesNames() {
     for (std::size_t i = 0; i < kPictures.size(); ++i)
-        if (kPictures[i].name != kStemPictureNames[i]) return false;
+        if (kPictures[i].name != pictureNames[i]) return false;
     return true;
 }
 static_assert(registryMatchesNames(), "every picture name needs its drawing, in the same order");
 
 QFont gothic(int px) {
-    QFont f(QStringLiteral("IPAGothic"));
-    f.setPixelSize(px);
+    QFont f = ipaFont(QStringLiteral("IPAGothic"), px);
     f.setBold(true);
-    f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 
 void save(const QImage& img, const QString& path) {
-    // RGB888 keeps the BMP at 24 bits per pixel.
-    if (!img.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
-        throw std::runtime_error("cannot write " + path.toStdString());
+    saveImage(img.convertToFormat(QImage::Format_RGB888), path, "BMP"); // 24 bits per pixel
 }
 
 } // namespace
@@ -1954,9 +1910,9 @@ QImage paintCompass() {
 }
 
 void writeStemPictures(const QString& dir) {
-    if (!QDir().mkpath(dir)) throw std::runtime_error("cannot create " + dir.toStdString());
+    makeFolder(dir);
     const QDir out(dir);
-    for (const std::string_view name : kStemPictureNames)
+    for (const std::string_view name : pictureNames)
         save(paintStemPicture(name),
              out.filePath(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + ".bmp"));
     save(paintCompass(), out.filePath(QStringLiteral("compass.bmp")));
