@@ -4,7 +4,8 @@
 #include <optional>
 #include <sstream>
 
-#include "boardcommand.h"
+#include "boardargs.h"
+#include "boardrender.h"
 #include "boardreport.h"
 #include "detailreport.h"
 #include "detailtexts.h"

@@ -20,7 +20,7 @@ using namespace hoshi;
 
 namespace {
 
-QString calendarFolder() {
+QString generatedCalendar() {
     return programFile(QStringLiteral("db"));
 }
 
@@ -30,7 +30,7 @@ struct Result {
 };
 
 // One in-process run of the tool, the calendar from `db` (the generated one by default).
-Result run(std::vector<std::string> args, const QString& db = calendarFolder(),
+Result run(std::vector<std::string> args, const QString& db = generatedCalendar(),
            const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
@@ -48,7 +48,7 @@ QJsonObject json(const std::string& text) {
 
 // A copy of a record of the generated calendar.
 CalendarRecord record(schema::TableKind table, const std::string& key) {
-    tool::TableSource calendar(calendarFolder());
+    tool::TableSource calendar(generatedCalendar());
     const CalendarRecord* r = calendar.find(table, key);
     if (!r) throw std::runtime_error("no record " + key);
     return *r;
@@ -179,7 +179,7 @@ TEST(Texts, SizesAndIndexing) {
 }
 
 TEST(Batch, AcceptsByDateForms) {
-    Result r = run({"--batch"}, calendarFolder(),
+    Result r = run({"--batch"}, generatedCalendar(),
                    "day 2001/05/03\nyear 2000\n\nhour 2001/05/03 13\ndate year 2000\n");
     EXPECT_EQ(r.status, 0);
     std::istringstream lines(r.out);
@@ -219,7 +219,7 @@ protected:
 TEST(Batch, ErrorLinesAreValidJsonAndShort) {
     const std::string huge(2'000'000, 'x');
     Result r =
-        run({"--batch"}, calendarFolder(), "year \xff\xfe\nyear " + huge + "\nmonth -2147483648 1 庚寅 2\n");
+        run({"--batch"}, generatedCalendar(), "year \xff\xfe\nyear " + huge + "\nmonth -2147483648 1 庚寅 2\n");
     std::istringstream lines(r.out);
     int n = 0;
     for (std::string line; std::getline(lines, line); ++n) {
@@ -262,14 +262,20 @@ TEST(Explicit, BadInputIsToldInJapanese) {
         std::vector<std::string> words;
         std::string says;
     } rows[] = {
-        {{"day", "丙寅", "阳", "1", "冬至", "甲"}, "陰陽「阳」は「陰」か「陽」で書いてください。"},
-        {{"day", "丙寅", "陽", "x", "冬至", "甲"}, "局「x」は数ではありません。半角の整数で書いてください。"},
+        {{"day", "丙寅", "阳", "1", "冬至", "甲"}, "陰陽「阳」は「陰」か「陽」で入力してください。"},
+        {{"day", "丙寅", "陽", "x", "冬至", "甲"}, "局「x」は数字ではありません。"},
+        {{"hour", "丙寅", "x", "立夏", "中元"}, "時刻（1..12、子の刻が1）「x」は数字ではありません。"},
         {{"day", "丙寅", "陽", "10", "冬至", "甲"}, "局「10」は範囲外です（1～9）。"},
         {{"day", "丙寅", "陽", "1", "処暑", "甲"}, "節気「処暑」は二十四節気の名前"},
         {{"day", "丙寅", "陽", "1", "冬至", "子"}, "月干「子」は十干"},
         {{"day", "甲丑", "陽", "1", "冬至", "甲"}, "干支「甲丑」は六十干支にない組み合わせです"},
-        {{"day", "丙", "陽", "1", "冬至", "甲"}, "干支「丙」は干と支の二文字ではありません（例：丙寅）。"},
-        {{"hour", "丙寅", "8", "立夏", "中"}, "3元「中」は上元・中元・下元のどれかで書いてください。"},
+        {{"day", "丙", "陽", "1", "冬至", "甲"}, "干支「丙」の二文字目が十二支（子～亥）ではありません。"},
+        {{"day", "XY", "陽", "1", "冬至", "甲"}, "干支「XY」の一文字目が十干（甲～癸）ではありません。"},
+        {{"day", "丙寅丁", "陽", "1", "冬至", "甲"},
+         "干支「丙寅丁」は干と支の二文字ではありません（例：丙寅）。"},
+        {{"hour", "甲丑", "8", "立夏", "中元"}, "干支「甲丑」は六十干支にない組み合わせです"},
+        {{"hour", "丙寅", "8", "立夏", "中"},
+         "3元「中」は「上元」「中元」「下元」のいずれかで入力してください。"},
         {{"month", "2001", "13", "庚寅", "2"}, "月「13」は範囲外です（1～12）。"},
         {{"year"}, "語の数が違います。書き方：year 年（例：year 2000）"},
         {{"week", "2000"}, "盤の種類「week」はありません"},
@@ -291,15 +297,22 @@ TEST(Explicit, BadInputIsToldInJapanese) {
     }
 }
 
-// Numbers are range-checked before any arithmetic on them.
+// Numbers are refused before any arithmetic on them: beyond the decoders'
+// integers (at most eight digits), or outside the calendar's years.
 TEST(Explicit, YearsOutsideTheCalendarAreRefused) {
-    for (std::vector<std::string> words : {std::vector<std::string>{"month", "-2147483648", "1", "庚寅", "2"},
-                                           {"year", "2147483647"},
-                                           {"year", "0"}}) {
-        Result r = run(words);
-        EXPECT_EQ(r.status, 2) << words[1];
-        EXPECT_NE(r.err.find("年「"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("1～9999"), std::string::npos) << r.err;
+    const struct {
+        std::vector<std::string> words;
+        std::string says;
+    } rows[] = {
+        {{"month", "-2147483648", "1", "庚寅", "2"}, "年「-2147483648」は数字ではありません。"},
+        {{"year", "2147483647"}, "年「2147483647」は数字ではありません。"},
+        {{"year", "0"}, "年「0」は範囲外です（1～9999）。"},
+        {{"year", "10000"}, "年「10000」は範囲外です（1～9999）。"},
+    };
+    for (const auto& r : rows) {
+        const Result result = run(r.words);
+        EXPECT_EQ(result.status, 2) << r.says;
+        EXPECT_NE(result.err.find(r.says), std::string::npos) << result.err;
     }
 }
 

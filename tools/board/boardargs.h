@@ -1,6 +1,6 @@
 #pragma once
-// hoshikura-board: one board from explicit inputs or from its calendar
-// record, as a text grid or JSON.
+// hoshikura-board's argument grammar: the words that name one board, and
+// the board they name.
 //
 // From explicit inputs:
 //   year YEAR
@@ -13,7 +13,9 @@
 //   day YYYY/MM/DD
 //   hour YYYY/MM/DD SLOT
 // A date with a slash is read from the calendar; a year, having none, needs
-// the word "date" (which may precede any by-date form).
+// the word "date" (which may precede any by-date form). The explicit words
+// are read by the calendar's own field readers (calendartext.h), as the
+// record decoders read a record's fields.
 
 #include <string>
 #include <vector>
@@ -45,22 +47,5 @@ bool isByDate(const std::vector<std::string>& words);
 // when a table cannot be opened.
 BoardSnapshot computeBoard(const std::vector<std::string>& words, Calculators& calc, const TKanMo1& kanmo,
                            RecordSource* calendar = nullptr);
-
-// The board as a 3×3 grid, south at the top, then one block per direction:
-// mark, stems, reading, auspicious pattern and the detector's lines.
-std::string renderText(const BoardSnapshot& board);
-// The board as one JSON object on one line; the pattern flags are the
-// detector's, of the board computed last.
-std::string renderJson(const BoardSnapshot& board, const Tkyokaku& kyokaku);
-// The reading content as one JSON object: readings and marks [heaven−1][earth−1],
-// patternNames (19, entry 0 ""), patternTexts (85 in slot order).
-std::string textsJson();
-// {"error": message} on one line.
-std::string errorJson(const std::string& message);
-
-// Parses a whole decimal integer; ConversionError naming `what` otherwise.
-int parseInt(const std::string& text, const char* what);
-// "丙寅" → (3, 3); OutOfRangeError for anything else.
-std::pair<StemNo, BranchNo> parseKansi(const std::string& text);
 
 } // namespace hoshi::tool
