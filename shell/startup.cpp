@@ -57,7 +57,7 @@ Startup Startup::program() {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->size() : QSize(1024, 768);
     };
-    s.calendarFolder = programFile(QStringLiteral("db"));
+    s.calendarFolder = findCalendarFolder();
     return s;
 }
 

@@ -20,7 +20,7 @@ struct Startup {
     QString calendarFolder;
 
     // The program's own: the clock, a blocking wait on the tick counter,
-    // the system's sound, the primary screen, "db" beside the program.
+    // the system's sound, the primary screen, the calendar findCalendarFolder() finds.
     static Startup program();
 };
 

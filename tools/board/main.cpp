@@ -30,6 +30,5 @@ int main(int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    return hoshi::tool::runBoardTool(args, std::cin, std::cout, std::cerr,
-                                     hoshi::programFile(QStringLiteral("db")));
+    return hoshi::tool::runBoardTool(args, std::cin, std::cout, std::cerr, hoshi::findCalendarFolder(args));
 }

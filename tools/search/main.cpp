@@ -10,6 +10,6 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return hoshi::tool::runSearchTool(args, std::cout, std::cerr, hoshi::programFile(QStringLiteral("db")),
+    return hoshi::tool::runSearchTool(args, std::cout, std::cerr, hoshi::findCalendarFolder(args),
                                       QDate::currentDate());
 }

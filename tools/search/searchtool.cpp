@@ -26,7 +26,7 @@ const char* const searchUsageText =
   目的        kekkon, endukuri, ninsin, siken, syodan, homon, syori, wagou,
               ryoko, hikkosi, myhome、または画面の表題（結婚式, 旅行, ...）
   盤          year, month, day, hour: その目的が探す盤の一つ
-  --db フォルダ   暦日.DB、暦月.DB、暦年.DB のあるフォルダ（既定: プログラムの横の "db"）
+  --db フォルダ   暦日.DB、暦月.DB、暦年.DB のあるフォルダ（既定: 読み手の暦 ~/.local/share/Hoshikura/db、初回はインストールされた暦から作る。どちらもなければプログラムの横の "db"）
   --from 日付     探し始めるレコードの日付（既定: 今日）。その日そのものは調べません
   --count 件数    探す時期の数（既定 1）
   --back          前へ探す（前）。既定は次へ（次）
