@@ -20,7 +20,7 @@ using namespace hoshi;
 
 namespace {
 
-QString calendarFolder() {
+QString generatedCalendar() {
     return programFile(QStringLiteral("db"));
 }
 
@@ -34,7 +34,7 @@ const QString& dayFileName() {
 void BM_OpenDayTable(benchmark::State& state) {
     CalendarTable table(schema::TableKind::Day);
     for (auto _ : state) {
-        table.open(calendarFolder());
+        table.open(generatedCalendar());
         benchmark::DoNotOptimize(table.recordCount());
         state.counters["records"] = table.recordCount();
         table.close();
@@ -49,7 +49,7 @@ void BM_OpenDayTableFirstTime(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(copy);
-        QFile::copy(calendarFolder() + "/" + dayFileName(), copy);
+        QFile::copy(generatedCalendar() + "/" + dayFileName(), copy);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "drop-index");
             db.setDatabaseName(copy);
@@ -71,7 +71,7 @@ void BM_OpenDayTableFirstTime(benchmark::State& state) {
 void BM_OpenStore(benchmark::State& state) {
     for (auto _ : state) {
         Thoshimidb1 store;
-        auto error = store.hoshimidb1Create(calendarFolder());
+        auto error = store.hoshimidb1Create(generatedCalendar(), computeBoards);
         if (error) state.SkipWithError(error->toStdString().c_str());
         benchmark::DoNotOptimize(store.Table1.recordCount());
     }
@@ -92,7 +92,7 @@ struct OpenDays {
     int row = 0;
     OpenDays() {
         assignPatternTexts(calc.kyokaku);
-        table.open(calendarFolder());
+        table.open(generatedCalendar());
     }
     // The records in turn, the first again after the last.
     const CalendarRecord& next() {
@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QCoreApplication app(argc, argv);
-    if (!QFile::exists(calendarFolder() + "/" + dayFileName())) {
-        fprintf(stderr, "store_bench: no day table in %s\n", qPrintable(calendarFolder()));
+    if (!QFile::exists(generatedCalendar() + "/" + dayFileName())) {
+        fprintf(stderr, "store_bench: no day table in %s\n", qPrintable(generatedCalendar()));
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

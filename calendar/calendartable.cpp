@@ -28,28 +28,6 @@ QString sqlError(const QSqlError& e) {
 
 std::atomic<int> connectionCounter{0};
 
-// The key forms that keep text order equal to date order.
-const char* keyPattern(schema::TableKind k) {
-    switch (k) {
-    case schema::TableKind::Day:
-        return "NNNN/NN/NN";
-    case schema::TableKind::Month:
-        return "NNNN/NN";
-    case schema::TableKind::Year:
-        return "NNNN";
-    }
-    return "";
-}
-
-bool matchesPattern(const std::string& key, std::string_view pattern) {
-    if (key.size() != pattern.size()) return false;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        bool digit = key[i] >= '0' && key[i] <= '9';
-        if (pattern[i] == 'N' ? !digit : key[i] != pattern[i]) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 CalendarTable::CalendarTable(schema::TableKind kind, QObject* parent) : QObject(parent), kind_(kind) {}
@@ -325,11 +303,8 @@ int CalendarTable::sortedPosition(const std::string& key, int skip) const {
 std::string CalendarTable::validateKey(const CalendarRecord& r, int skip) const {
     const std::string& key = r.key();
     const std::string field(info().fields[0]);
-    if (!matchesPattern(key, keyPattern(kind_))) {
-        std::string form = keyPattern(kind_);
-        std::replace(form.begin(), form.end(), 'N', '9');
-        return field + quoteValue(key) + "は " + form + " の形で入力してください";
-    }
+    if (auto fault = keyFault(kind_, key); fault && fault->kind == RecordFault::Kind::Form)
+        return visibleText(fault->text);
     for (int i = 0; i < recordCount(); ++i)
         if (i != skip && rows_[static_cast<std::size_t>(i)].key() == key)
             return field + quoteValue(key) + "のレコードはすでにあります";
@@ -350,7 +325,8 @@ void CalendarTable::post() {
     if (std::string problem = validateKey(r, row_); !problem.empty()) throw Error(problem);
     // Nothing is stored that its board cannot be computed from; the typed
     // values stay for correction.
-    if (auto fault = recordFault(kind_, r)) throw Error(fault->text);
+    if (!check_) throw Error("暦の記録を確かめる手段がないため登録できません。");
+    if (auto fault = recordFault(kind_, r, check_)) throw Error(fault->text);
 
     QStringList cols, marks;
     for (std::string_view f : info().fields) {

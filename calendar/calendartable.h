@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "calendarlock.h"
+#include "decoders.h"
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -73,6 +74,10 @@ public:
     void remove() override;
     void edit() override;
     void post() override;
+    // The check that a record's boards can be computed, which a post runs
+    // before it writes (the store's creator hands it in; without it nothing
+    // is posted).
+    void setBoardCheck(BoardCheck check) { check_ = std::move(check); }
     void cancel() override;
     void refresh() override;
     bool eof() const override { return eof_; }
@@ -91,6 +96,7 @@ signals:
     void stateChanged(RecordCursor::State state);
 
 private:
+    BoardCheck check_;
     void load();
     void checkBrowseMode(); // posts or drops a pending edit before a move
     void moveToEnd(bool toLast);

@@ -7,11 +7,13 @@
 // number, OutOfRangeError for a value outside its range or a name outside
 // its table. Inputs written before the failing step keep their new values.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "calendartext.h"
 #include "dayban.h"
 #include "jiban.h"
 #include "nenban.h"
@@ -30,24 +32,18 @@ void decodeMonthRecord(const CalendarRecord& r, Ttukiban& t, Tnenban& n);
 // Year record: 年, 干支, 局 (the year calculation replaces the ju).
 void decodeYearRecord(const CalendarRecord& r, Tnenban& n);
 
-// A fault of a record, in the user's words (the field as the grid titles it,
-// the value, what it may hold). Form: a text not in the field's form (a
-// conversion error); Range: a date, name or number outside its calendar or table.
-struct RecordFault {
-    enum class Kind { Form, Range } kind;
-    std::string text;
-};
+// Computes the boards of a record of a table, throwing Error where one
+// cannot be computed: the board run hands it to the store and the import,
+// so that the calendar holds no calculation of its own.
+using BoardCheck = std::function<void(schema::TableKind, const CalendarRecord&)>;
 
 // What is wrong with a record that a post or an import would store; nullopt
-// for a record its table's board can be computed from. The key must be a
+// for a record its table's boards can be computed from. The key must be a
 // real date of the years 1312..9999 in the table's form, 局 one digit 1..9
-// with an optional "局" after it, and the record must decode and calculate
-// as the board of its table; a day record also as the hour board of each of
-// the twelve slots (節気 one of the 24 names, 3元 上元/中元/下元).
-std::optional<RecordFault> recordFault(schema::TableKind table, const CalendarRecord& r);
-
-// The refusal of a 陰陽 text other than "陰" or "陽".
-std::string inyouFault(const std::string& inyou);
+// with an optional "局" after it, and `computes` must compute the record's
+// boards (for a day record the day board and the hour board of each slot).
+std::optional<RecordFault> recordFault(schema::TableKind table, const CalendarRecord& r,
+                                       const BoardCheck& computes);
 
 // StemNo 1..10 of a stem name, 0 for any other text (the empty text included).
 int stemNumber(std::string_view name);
@@ -61,9 +57,5 @@ int beforeRisshun(int year, int mmdd);
 // 1 when the date lies before the 節入り of its Gregorian month, else 0 (also
 // for a month outside 1..12).
 int beforeSetsuiri(int year, int mmdd);
-
-// The integer value of a text as the decoders read it: optional sign and
-// decimal digits only. ConversionError naming `what` otherwise.
-int integerValue(std::string_view text, const char* what);
 
 } // namespace hoshi

@@ -6,8 +6,9 @@ namespace hoshi {
 
 Thoshimidb1::Thoshimidb1(QObject* parent) : QObject(parent) {}
 
-std::optional<QString> Thoshimidb1::hoshimidb1Create(const QString& folder) {
+std::optional<QString> Thoshimidb1::hoshimidb1Create(const QString& folder, const BoardCheck& computes) {
     for (CalendarTable* t : {&Table1, &Table2, &Table3}) {
+        t->setBoardCheck(computes);
         try {
             t->open(folder);
         } catch (const std::exception& e) {

@@ -21,8 +21,9 @@ public:
 
     // Opens the three tables from `folder` in order. At the first table
     // that fails it stops: that table and the ones after it stay closed, and
-    // the error's text is returned for the standard error report.
-    std::optional<QString> hoshimidb1Create(const QString& folder);
+    // the error's text is returned for the standard error report. A post
+    // refuses a record that `computes` cannot compute the boards of.
+    std::optional<QString> hoshimidb1Create(const QString& folder, const BoardCheck& computes);
 
     CalendarTable Table1{schema::TableKind::Day};
     CalendarTable Table2{schema::TableKind::Month};

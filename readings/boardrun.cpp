@@ -12,10 +12,10 @@ std::string BoardSnapshot::patternLine(PalaceNo p) const {
 
 std::vector<std::string> BoardSnapshot::memoLines(PalaceNo p) const {
     const PalaceReading& r = palaces[static_cast<std::size_t>(p)];
-    checkRange(r.earth, 1, 10, "earth-plate stem");
-    checkRange(r.heaven, 1, 10, "heaven-plate stem");
-    std::vector<std::string> lines = {std::string(houiLabel[static_cast<std::size_t>(p)]) + std::string(r.mark),
-                                      std::string(r.reading)};
+    checkRange(r.earth, 1, 10, Field::earthStem);
+    checkRange(r.heaven, 1, 10, Field::heavenStem);
+    std::vector<std::string> lines = {
+        std::string(houiLabel[static_cast<std::size_t>(p)]) + std::string(r.mark), std::string(r.reading)};
     if (std::string pattern = patternLine(p); !pattern.empty()) lines.push_back(std::move(pattern));
     return lines;
 }
@@ -26,7 +26,7 @@ BoardSnapshot makeSnapshot(BoardKind kind, const BoardFields& b, int inyou, cons
     s.kind = kind;
     s.fields = b;
     s.inyou = inyou ? 1 : 0;
-    s.kansi = std::string(at(kanName, b.kan, "stem")) + std::string(at(siName, b.si, "branch"));
+    s.kansi = std::string(at(kanName, b.kan, Field::stem)) + std::string(at(siName, b.si, Field::branch));
     s.header = s.kansi + std::string(boardKind(kind).headerTag) + std::string(inyouName[s.inyou]) + " " +
                std::to_string(b.kyoku) + " 極";
     s.rokugi = "六儀:" + std::string(b.junganName);
@@ -58,6 +58,23 @@ BoardSnapshot makeSnapshot(BoardKind kind, const BoardFields& b, int inyou, cons
     return s;
 }
 
+void computeBoards(schema::TableKind table, const CalendarRecord& r) {
+    struct Silent : MessageSink {
+        void information(const std::string&) override {}
+    };
+    static Silent silent;
+    static const TKanMo1 kanmo(silent);
+    Calculators calc;
+    for (const BoardKindInfo& k : boardKinds) {
+        if (k.table != table) continue;
+        BoardRun run(k.kind, calc, kanmo);
+        for (int slot = 1; slot <= (k.kind == BoardKind::hour ? 12 : 1); ++slot) {
+            run.decode(r, slot);
+            run.calculate(Judge::auspiciousOnly);
+        }
+    }
+}
+
 BoardRun::BoardRun(BoardKind kind, Calculators& calc, const TKanMo1& kanmo)
     : kind_(kind), calc_(calc), kanmo_(kanmo) {}
 
@@ -85,7 +102,7 @@ void BoardRun::calculate(Judge judge) {
 
 void BoardRun::setSlot(int slot) {
     if (kind_ != BoardKind::hour) throw std::logic_error("only the hour board has a slot");
-    checkRange(slot, 1, 12, "hour slot");
+    checkRange(slot, 1, 12, Field::hourSlot);
     calc_.jiban.jisi = slot;
 }
 

@@ -72,6 +72,12 @@ struct BoardSnapshot {
 BoardSnapshot makeSnapshot(BoardKind kind, const BoardFields& fields, int inyou, const TKanMo1& kanmo,
                            Tkyokaku& kyokaku, const std::optional<RecordInfo>& record);
 
+// Computes the boards of a record of a calendar table as the board screens
+// would: the table's board and, for a day record, the hour board of every
+// slot. Throws at the first that cannot be computed. The check a post and an
+// import run before they store a record.
+void computeBoards(schema::TableKind table, const CalendarRecord& r);
+
 class BoardRun {
 public:
     BoardRun(BoardKind kind, Calculators& calc, const TKanMo1& kanmo);

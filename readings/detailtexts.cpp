@@ -1,5 +1,7 @@
 #include "detailtexts.h"
 
+#include "calendartext.h"
+
 namespace hoshi {
 
 std::vector<std::string> detailMemo(const std::vector<std::string>& palaceMemo,
@@ -20,17 +22,17 @@ std::string detailTitle(BoardKind kind) {
 }
 
 std::string detailDateText(BoardKind kind, const BoardPeriod& d) {
-    std::string text = std::to_string(d.year) + "年";
-    if (kind == BoardKind::year) return text + " ";
-    text += std::to_string(d.month) + "月";
-    if (kind == BoardKind::month) return text + " ";
-    text += std::to_string(d.day) + "日 ";
-    if (kind == BoardKind::day) return text;
-    return text + hourName(d.slot) + " ";
-}
-
-std::string hourName(int slot) {
-    return std::string(at(siName, slot, Field::hourSlot)) + "の刻";
+    switch (kind) {
+    case BoardKind::year:
+        return periodHeading(d.year);
+    case BoardKind::month:
+        return periodHeading(d.year, d.month);
+    case BoardKind::day:
+        return periodHeading(d.year, d.month, d.day);
+    case BoardKind::hour:
+        break;
+    }
+    return periodHeading(d.year, d.month, d.day, d.slot);
 }
 
 std::string detailSubject(BoardKind kind, const BoardPeriod& period, PalaceNo p) {

@@ -28,9 +28,6 @@ std::vector<std::string> detailMemo(const std::vector<std::string>& palaceMemo,
                                     const std::vector<std::string>& patternLines,
                                     const std::vector<std::string>& responseLines);
 
-// The two-hour period of an hour slot 1..12 by its branch: "子の刻" … "亥の刻".
-std::string hourName(int slot);
-
 // "日盤 方位詳細鑑定表" by kind.
 std::string detailTitle(BoardKind kind);
 // "2001年5月3日 " (the hour board: "2001年5月3日 巳の刻 ", by the slot's branch).

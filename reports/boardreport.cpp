@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 
+#include "calendartext.h"
 #include "detailtexts.h"
 #include "qtext.h"
 

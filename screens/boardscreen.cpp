@@ -15,6 +15,7 @@
 #include "boardreport.h"
 #include "calendarmodel.h"
 #include "calendartable.h"
+#include "calendartext.h"
 #include "centreonscreen.h"
 #include "decoders.h"
 #include "detailfrm.h"

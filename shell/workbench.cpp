@@ -1,4 +1,5 @@
 #include "workbench.h"
+#include "boardrun.h"
 
 #include "aboutbox.h"
 #include "dbdumpform.h"
@@ -41,7 +42,7 @@ void Workbench::create() {
     kanMo1 = std::make_unique<TKanMo1>(*messages);
     nitibanfrm = std::make_unique<Tnitibanfrm>(*calculators, *kanMo1);
     hoshimidb1 = std::make_unique<Thoshimidb1>();
-    if (auto error = hoshimidb1->hoshimidb1Create(startup.calendarFolder)) {
+    if (auto error = hoshimidb1->hoshimidb1Create(startup.calendarFolder, computeBoards)) {
         calendarError = *error;
         showErrorBox(nullptr, *error);
     }

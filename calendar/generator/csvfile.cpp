@@ -93,7 +93,7 @@ std::string tableToCsv(schema::TableKind kind, std::span<const CalendarRecord> r
 }
 
 std::vector<CalendarRecord> tableFromCsv(schema::TableKind kind, std::string_view bytes, Encoding encoding,
-                                         std::string_view source) {
+                                         std::string_view source, const BoardCheck& computes) {
     const auto& names = schema::info(kind).fields;
     std::vector<CalendarRecord> out;
     std::vector<std::string> fields;
@@ -142,7 +142,7 @@ std::vector<CalendarRecord> tableFromCsv(schema::TableKind kind, std::string_vie
                              std::to_string(names.size()) + " 個のはずです）。");
         CalendarRecord r;
         for (std::size_t i = 0; i < names.size(); ++i) r.f[i] = std::move(fields[i]);
-        if (auto p = recordProblem(kind, r)) refuse(p->kind, p->text);
+        if (auto p = recordProblem(kind, r, computes)) refuse(p->kind, p->text);
         if (!out.empty() && !(out.back().key() < r.key()))
             refuse(RecordProblem::Kind::Range, std::string(names[0]) + quoteValue(r.key()) + "が前の行の「" +
                                                    out.back().key() +
@@ -161,9 +161,9 @@ void exportTable(const fs::path& dbDir, schema::TableKind kind, const fs::path& 
 }
 
 ImportCount importTable(const fs::path& dbDir, schema::TableKind kind, const fs::path& file,
-                        Encoding encoding) {
+                        Encoding encoding, const BoardCheck& computes) {
     const std::vector<CalendarRecord> incoming =
-        tableFromCsv(kind, readFile(file), encoding, file.filename().string());
+        tableFromCsv(kind, readFile(file), encoding, file.filename().string(), computes);
     // The table is read under the lock that its replacement holds, so that
     // no other import or generate can come between.
     TableReplacement folder(dbDir);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "decoders.h"
 #include "record.h"
 #include "schema.h"
 
@@ -28,7 +29,7 @@ std::string tableToCsv(schema::TableKind kind, std::span<const CalendarRecord> r
 // Throws ConversionError (malformed text) or OutOfRangeError (a value
 // outside its table) with the text "SOURCE line N: reason".
 std::vector<CalendarRecord> tableFromCsv(schema::TableKind kind, std::string_view bytes, Encoding encoding,
-                                         std::string_view source);
+                                         std::string_view source, const BoardCheck& computes);
 
 // The table file of `kind` in dbDir to a CSV file, written whole or not at
 // all (filereplace.h): a target that exists and is not a regular file (a
@@ -46,6 +47,6 @@ struct ImportCount {
 // does not name stay as they were, so a file of corrections changes only
 // what it holds. A bad file changes nothing. Throws hoshi::Error.
 ImportCount importTable(const std::filesystem::path& dbDir, schema::TableKind kind,
-                        const std::filesystem::path& file, Encoding encoding);
+                        const std::filesystem::path& file, Encoding encoding, const BoardCheck& computes);
 
 } // namespace hoshi::koyomi

@@ -65,9 +65,10 @@ Problem findProblem(schema::TableKind kind, const CalendarRecord& r) {
 
 } // namespace
 
-std::optional<RecordProblem> recordProblem(schema::TableKind kind, const CalendarRecord& r) {
+std::optional<RecordProblem> recordProblem(schema::TableKind kind, const CalendarRecord& r,
+                                           const BoardCheck& computes) {
     // First what a post refuses, in the post's words.
-    if (auto fault = recordFault(kind, r)) return fault;
+    if (auto fault = recordFault(kind, r, computes)) return fault;
     auto problem = findProblem(kind, r);
     if (problem) problem->text = visibleText(problem->text); // control characters made visible
     return problem;

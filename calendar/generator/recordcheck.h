@@ -18,6 +18,7 @@ namespace hoshi::koyomi {
 
 using RecordProblem = RecordFault;
 
-std::optional<RecordProblem> recordProblem(schema::TableKind kind, const CalendarRecord& r);
+std::optional<RecordProblem> recordProblem(schema::TableKind kind, const CalendarRecord& r,
+                                           const BoardCheck& computes);
 
 } // namespace hoshi::koyomi

@@ -175,10 +175,10 @@ TEST(CalendarUtilities, YearMonthStems) {
 }
 
 TEST(CalendarUtilities, IntegerValue) {
-    EXPECT_EQ(integerValue("0503", "x"), 503);
-    EXPECT_EQ(integerValue("-12", "x"), -12);
-    EXPECT_THROW(integerValue("", "x"), ConversionError);
-    EXPECT_THROW(integerValue("-", "x"), ConversionError);
-    EXPECT_THROW(integerValue("1 ", "x"), ConversionError);
-    EXPECT_THROW(integerValue("99999999999", "x"), ConversionError);
+    EXPECT_EQ(integerValue("0503", Field::monthAndDay), 503);
+    EXPECT_EQ(integerValue("-12", Field::year), -12);
+    EXPECT_THROW(integerValue("", Field::year), ConversionError);
+    EXPECT_THROW(integerValue("-", Field::year), ConversionError);
+    EXPECT_THROW(integerValue("1 ", Field::year), ConversionError);
+    EXPECT_THROW(integerValue("99999999999", Field::year), ConversionError);
 }

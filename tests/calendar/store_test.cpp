@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "boardrun.h"
 #include "calendarfixture.h"
 #include "calendarmodel.h"
 #include "errors.h"
@@ -43,6 +44,7 @@ struct Store : ::testing::Test {
         // Written out of order: the table reads them in key order.
         writeTable(dir.path(), schema::TableKind::Day, {"2001/01/03", "2001/01/01", "2001/01/02"});
         table.open(dir.path());
+        table.setBoardCheck(computeBoards);
     }
     std::string key() const { return table.current().key(); }
 };
@@ -103,6 +105,7 @@ TEST_F(Store, EditPostWritesThroughAndSurvivesReopen) {
     EXPECT_EQ(table.state(), RecordCursor::State::Browse);
     CalendarTable again(schema::TableKind::Day);
     again.open(dir.path());
+    again.setBoardCheck(computeBoards);
     ASSERT_TRUE(again.findKey("2001/01/02"));
     EXPECT_EQ(again.fieldText("干支"), "丙寅");
 }
@@ -202,6 +205,7 @@ TEST_F(Store, PostRefusesRecordsThatCannotBeComputed) {
         table.cancel();
         CalendarTable again(schema::TableKind::Day);
         again.open(dir.path());
+        again.setBoardCheck(computeBoards);
         EXPECT_EQ(again.current(), before); // nothing written
     }
     const Case accepted[] = {{3, "3局", ""}, {4, "處暑", ""}, {5, "下元", ""}, {3, "9", ""}};
@@ -315,6 +319,7 @@ char stateLetter(RecordCursor::State s) {
 std::vector<std::string> storedRecords(const QString& folder) {
     CalendarTable t(schema::TableKind::Day);
     t.open(folder);
+    t.setBoardCheck(computeBoards);
     std::vector<std::string> out;
     for (t.first(); !t.eof(); t.next()) out.push_back(t.current().key() + " " + t.current()[schema::Kansi]);
     return out;
@@ -423,6 +428,7 @@ TEST(StoreSequences, MovesEditsAndPostsAtTheEndsAndInTheMiddle) {
                    {"2001/01/04", "2001/01/02", "2001/01/05", "2001/01/01", "2001/01/03"});
         CalendarTable t(schema::TableKind::Day);
         t.open(dir.path());
+        t.setBoardCheck(computeBoards);
         for (std::size_t i = 0; i < seq.steps.size(); ++i) {
             const Step& s = seq.steps[i];
             SCOPED_TRACE(std::to_string(i) + ": " + s.op);
@@ -475,6 +481,7 @@ TEST(StoreSequences, RecordsByRowInAnyOrder) {
     std::sort(keys.begin(), keys.end());
     CalendarTable t(schema::TableKind::Day);
     t.open(dir.path());
+    t.setBoardCheck(computeBoards);
     ASSERT_EQ(t.recordCount(), static_cast<int>(keys.size()));
     const int n = t.recordCount();
     for (int row : {n - 1, 0, n / 2, 1, n - 2, n / 3})
@@ -497,7 +504,7 @@ TEST(StoreSequences, RecordsByRowInAnyOrder) {
 TEST(StoreOpening, MissingFolderAndCorruptFileStopInOrder) {
     QTemporaryDir dir;
     Thoshimidb1 store;
-    auto error = store.hoshimidb1Create(dir.path() + "/db");
+    auto error = store.hoshimidb1Create(dir.path() + "/db", computeBoards);
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->contains("暦日.DB"));
     EXPECT_FALSE(store.Table1.isOpen());
@@ -510,7 +517,7 @@ TEST(StoreOpening, MissingFolderAndCorruptFileStopInOrder) {
     corrupt.write("this is not a database file at all, just text that goes on for a while............");
     corrupt.close();
     writeTable(dir.path(), schema::TableKind::Year, {"2001"});
-    error = store.hoshimidb1Create(dir.path());
+    error = store.hoshimidb1Create(dir.path(), computeBoards);
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(store.Table1.isOpen());
     EXPECT_FALSE(store.Table2.isOpen());
@@ -524,6 +531,7 @@ TEST(StoreOpening, ExistingIndexIsTolerated) {
     for (int i = 0; i < 2; ++i) {
         CalendarTable t(schema::TableKind::Year);
         t.open(dir.path());
+        t.setBoardCheck(computeBoards);
         EXPECT_EQ(t.recordCount(), 2);
     }
 }

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "boardrun.h"
 #include "errors.h"
 #include "hoshimidb1.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 2) return 2;
     hoshi::Thoshimidb1 store;
-    if (auto error = store.hoshimidb1Create(QString::fromLocal8Bit(argv[1]))) {
+    if (auto error = store.hoshimidb1Create(QString::fromLocal8Bit(argv[1]), hoshi::computeBoards)) {
         std::cout << "error " << error->toStdString() << std::endl;
         return 1;
     }

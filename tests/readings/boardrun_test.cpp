@@ -125,7 +125,7 @@ int stemOf(const std::string& kansi) {
 // month record; every hour slot calculates; each year's ju is its record's.
 TEST(GeneratedCalendar, EveryRecordRunsAndAgreesWithItsFields) {
     Thoshimidb1 store;
-    ASSERT_EQ(store.hoshimidb1Create(programFile(QStringLiteral("db"))), std::nullopt);
+    ASSERT_EQ(store.hoshimidb1Create(programFile(QStringLiteral("db")), computeBoards), std::nullopt);
     Calculators calc;
     RecordingSink sink;
     TKanMo1 kanmo(sink);

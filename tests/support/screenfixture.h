@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "boardrun.h"
 #include "calculators.h"
 #include "calendarfixture.h"
 #include "errorbox.h"
@@ -49,7 +50,8 @@ struct ScreenFixture {
         writeCalendarTable(dir.path(), schema::TableKind::Month, fixtureMonths);
         writeCalendarTable(dir.path(), schema::TableKind::Year, fixtureYears);
         assignPatternTexts(calc.kyokaku);
-        if (auto e = store.hoshimidb1Create(dir.path())) throw std::runtime_error(e->toStdString());
+        if (auto e = store.hoshimidb1Create(dir.path(), computeBoards))
+            throw std::runtime_error(e->toStdString());
         setErrorBoxHandler([](QWidget*, const QString& text) { reportedErrors() << text; });
         reportedErrors().clear();
     }

@@ -43,7 +43,7 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
     if (kind == "year") {
         requireCount(words, 2, "書き方：year 年（例：year 2000）");
         Tnenban& n = calc.nenban;
-        n.nen = integerValue(words[1], "year");
+        n.nen = integerValue(words[1], Field::year);
         checkRange(n.nen, 1, 9999, Field::year); // before any arithmetic on it
         n.nenKansi();
         n.keisan();
@@ -52,14 +52,14 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
     if (kind == "month") {
         requireCount(words, 5, "書き方：month 年 月 干支 局（例：month 2001 2 庚寅 2）");
         Ttukiban& t = calc.tukiban;
-        t.nen = integerValue(words[1], "year");
+        t.nen = integerValue(words[1], Field::year);
         checkRange(t.nen, 1, 9999, Field::year); // before any arithmetic on it
-        t.tuki = integerValue(words[2], "month");
+        t.tuki = integerValue(words[2], Field::month);
         checkRange(t.tuki, 1, 12, Field::month);
         calc.nenban.nen = solarYearOfMonth(t.nen, t.tuki);
         calc.nenban.nenKansi();
         std::tie(t.kan, t.si) = kansi(words[3]);
-        t.kyoku = integerValue(words[4], "ju");
+        t.kyoku = integerValue(words[4], Field::ju);
         checkRange(t.kyoku, 1, 9, Field::ju);
         t.keisan();
         return snapshot(BoardKind::month, t, 0);
@@ -69,7 +69,7 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
         Tdayban& d = calc.dayban;
         std::tie(d.kan, d.si) = kansi(words[1]);
         d.inyou = readInyou(words[2]);
-        d.kyoku = integerValue(words[3], "ju");
+        d.kyoku = integerValue(words[3], Field::ju);
         checkRange(d.kyoku, 1, 9, Field::ju);
         d.sekkiPalace = sekkiPalace(readSekki(words[4]));
         d.tukikan = monthStemWord(words[5]);
@@ -80,7 +80,7 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
         requireCount(words, 5, "書き方：hour 日干支 時刻 節気 3元（例：hour 丙寅 8 立夏 中元）");
         Tjiban& j = calc.jiban;
         std::tie(j.nitikan, j.nitisi) = kansi(words[1]);
-        j.jisi = integerValue(words[2], "hour slot");
+        j.jisi = integerValue(words[2], Field::hourSlot);
         checkRange(j.jisi, 1, 12, Field::hourSlot);
         j.sekkiNo = readSekki(words[3]);
         j.sekkiPalace = sekkiPalace(j.sekkiNo);
@@ -130,7 +130,7 @@ BoardSnapshot boardByDate(const std::vector<std::string>& words, Calculators& ca
     const std::string key = requireKey(w[1], table, form->keyName);
     int slot = 0;
     if (form->kind == BoardKind::hour) {
-        slot = integerValue(w[2], "hour slot");
+        slot = integerValue(w[2], Field::hourSlot);
         checkRange(slot, 1, 12, Field::hourSlot);
     }
     if (!calendar) throw Error("暦が開かれていないため" + quoteValue(key) + "を読めません。");

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "args.h"
+#include "boardrun.h"
 #include "errors.h"
 #include "filereplace.h"
 #include "generator/nikkakyusei.h"
@@ -47,7 +48,7 @@ int run(cli::GenerateCommand c) {
 
 int run(const cli::TableCommand& c) {
     if (c.import) {
-        const ImportCount n = importTable(c.db, c.kind, c.file, c.encoding);
+        const ImportCount n = importTable(c.db, c.kind, c.file, c.encoding, hoshi::computeBoards);
         std::cout << c.file.filename().string() << " を取り込みました: " << n.replaced << " 件を置き換え、"
                   << n.added << " 件を追加\n";
     } else {

@@ -10,6 +10,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "boardrun.h"
 #include "decoders.h"
 #include "errors.h"
 #include "generator/csvfile.h"
@@ -57,7 +58,7 @@ TEST(CsvFile, ExportImportRoundTrip) {
         for (TableKind kind : {TableKind::Day, TableKind::Month, TableKind::Year}) {
             std::filesystem::path csv = a.path() / "table.csv";
             exportTable(a.path(), kind, csv, enc);
-            importTable(b.path(), kind, csv, enc);
+            importTable(b.path(), kind, csv, enc, computeBoards);
             EXPECT_EQ(readTable(b.path(), kind), rows(kind));
         }
     }
@@ -68,7 +69,7 @@ TEST(CsvFile, ImportMergesCorrectionsByKey) {
     writeKoyomi(dir.path(), sample());
     std::filesystem::path csv = dir.path() / "fix.csv";
     spit(csv, "年,干支,陰陽,局\r\n2020,庚子,陰,5\r\n2021,辛丑,陰,6\r\n");
-    const ImportCount n = importTable(dir.path(), TableKind::Year, csv, Encoding::Utf8);
+    const ImportCount n = importTable(dir.path(), TableKind::Year, csv, Encoding::Utf8, computeBoards);
     EXPECT_EQ(n.replaced, 1u);
     EXPECT_EQ(n.added, 1u);
     const auto years = readTable(dir.path(), TableKind::Year);
@@ -157,7 +158,7 @@ TEST(CsvFile, ImportRefusesABadLineAndChangesNothing) {
         std::filesystem::path csv = dir.path() / "bad.csv";
         spit(csv, withBadLine(b));
         try {
-            importTable(dir.path(), b.kind, csv, Encoding::Utf8);
+            importTable(dir.path(), b.kind, csv, Encoding::Utf8, computeBoards);
             ADD_FAILURE() << "accepted: " << b.text;
         } catch (const Error& e) {
             std::string what = e.what();
@@ -194,9 +195,9 @@ TEST(CsvFile, ImportRefusesWhatAPostRefusesInItsWords) {
         std::istringstream fields(r.line);
         std::string f;
         for (std::size_t i = 0; std::getline(fields, f, ','); ++i) record.f[i] = f;
-        const auto post = recordFault(r.kind, record);
+        const auto post = recordFault(r.kind, record, computeBoards);
         try {
-            tableFromCsv(r.kind, header + r.line + "\r\n", Encoding::Utf8, "t.csv");
+            tableFromCsv(r.kind, header + r.line + "\r\n", Encoding::Utf8, "t.csv", computeBoards);
             EXPECT_FALSE(post) << "a post refuses what the import accepted: " << r.line;
         } catch (const Error& e) {
             ASSERT_TRUE(post) << "only the import refused: " << e.what();
@@ -207,20 +208,21 @@ TEST(CsvFile, ImportRefusesWhatAPostRefusesInItsWords) {
 
 TEST(CsvFile, ShiftJisLinesAreCheckedLineByLine) {
     std::string good = tableToCsv(TableKind::Year, rows(TableKind::Year), Encoding::ShiftJis);
-    EXPECT_EQ(tableFromCsv(TableKind::Year, good, Encoding::ShiftJis, "y.csv"), rows(TableKind::Year));
+    EXPECT_EQ(tableFromCsv(TableKind::Year, good, Encoding::ShiftJis, "y.csv", computeBoards),
+              rows(TableKind::Year));
     std::string bad = good + "2021,\x81\x7f\xff,\x89\x41,8\r\n"; // bytes that are not code page 932
     try {
-        tableFromCsv(TableKind::Year, bad, Encoding::ShiftJis, "y.csv");
+        tableFromCsv(TableKind::Year, bad, Encoding::ShiftJis, "y.csv", computeBoards);
         FAIL() << "accepted bytes that are not Shift-JIS";
     } catch (const ConversionError& e) {
         EXPECT_NE(std::string(e.what()).find("y.csv の 4 行目：Shift-JIS の文字として読めません"),
                   std::string::npos)
             << e.what();
     }
-    EXPECT_THROW(tableFromCsv(TableKind::Year, "年,干支,陰陽,局\r\n", Encoding::Utf8, "y.csv"),
+    EXPECT_THROW(tableFromCsv(TableKind::Year, "年,干支,陰陽,局\r\n", Encoding::Utf8, "y.csv", computeBoards),
                  ConversionError);
     EXPECT_EQ(tableFromCsv(TableKind::Year, "\xEF\xBB\xBF年,干支,陰陽,局\n2019,己亥,陰,1局\n", Encoding::Utf8,
-                           "y.csv")
+                           "y.csv", computeBoards)
                   .at(0)[schema::Kyoku],
               "1局");
 }

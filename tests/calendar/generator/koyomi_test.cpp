@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "boardrun.h"
 #include "errors.h"
 #include "generator/koyomi.h"
 #include "generator/recordcheck.h"
@@ -124,7 +125,7 @@ TEST_F(WholeRange, RecordsAreWellFormedAndCoverTheRange) {
                                                       : schema::TableKind::Year;
         for (std::size_t i = 0; i < table->size(); ++i) {
             const CalendarRecord& r = (*table)[i];
-            auto p = recordProblem(kind, r);
+            auto p = recordProblem(kind, r, computeBoards);
             ASSERT_FALSE(p) << r.key() << ": " << p->text;
             EXPECT_EQ(r[schema::Kyoku].size(), 1u) << r.key();
             if (i > 0) {

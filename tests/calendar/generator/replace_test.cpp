@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "boardrun.h"
 #include "errors.h"
 #include "generator/csvfile.h"
 #include "generator/koyomi.h"
@@ -165,7 +166,8 @@ TEST(DamagedTable, ExportAndImportRefuseAndWriteNothing) {
         const fs::path out = dir.path() / "out.csv";
         for (const auto& attempt :
              {std::function<void()>([&] { exportTable(db, TableKind::Day, out, Encoding::Utf8); }),
-              std::function<void()>([&] { importTable(db, TableKind::Day, fix, Encoding::Utf8); })}) {
+              std::function<void()>(
+                  [&] { importTable(db, TableKind::Day, fix, Encoding::Utf8, computeBoards); })}) {
             try {
                 attempt();
                 ADD_FAILURE() << "a damaged table was read (page " << pages / part << ")";
@@ -235,7 +237,7 @@ TEST(StaleJournal, NeverRolledIntoTheNewTable) {
         const fs::path fix = dir.path() / "fix.csv";
         std::ofstream(fix)
             << "日,干支,陰陽,局,節気,3元,節入り日,時刻\n2001/05/03,丙寅,陽,9,立夏,中元,05/05,20:39\n";
-        importTable(db, TableKind::Day, fix, Encoding::Utf8);
+        importTable(db, TableKind::Day, fix, Encoding::Utf8, computeBoards);
         EXPECT_EQ(folderNames(db), threeTables);
         EXPECT_EQ(integrity(tableFile(db, TableKind::Day)), "ok");
         std::vector<CalendarRecord> want = old.days;
@@ -297,7 +299,7 @@ TEST(KilledReplacement, TheNextRunFinishesOrKeepsTheOldSet) {
         const std::string year = c.finished ? "2002" : "2001";
         std::ofstream(fix) << "年,干支,陰陽,局\n"
                            << year << "," << (c.finished ? "壬午" : "辛巳") << ",陰,1\n";
-        const ImportCount n = importTable(db, TableKind::Year, fix, Encoding::Utf8);
+        const ImportCount n = importTable(db, TableKind::Year, fix, Encoding::Utf8, computeBoards);
         EXPECT_EQ(n.replaced, 1u) << c.when;
         EXPECT_EQ(folderNames(db), threeTables) << c.when;
         const Koyomi& want = c.finished ? fresh : old;

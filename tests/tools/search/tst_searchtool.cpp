@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <sstream>
 
+#include "boardrun.h"
 #include "boardscreens.h"
 #include "calculators.h"
 #include "calendarfixture.h"
@@ -50,7 +51,7 @@ private slots:
     // The same periods as pressing the screen's start, then 次 (or 前).
     void agreesWithThePurposeScreens() {
         Thoshimidb1 store;
-        QVERIFY(!store.hoshimidb1Create(programFile(QStringLiteral("db"))));
+        QVERIFY(!store.hoshimidb1Create(programFile(QStringLiteral("db")), computeBoards));
         Calculators calc;
         assignPatternTexts(calc.kyokaku);
         NoSink sink;
