@@ -117,7 +117,7 @@ std::string twoDigits(int v) {
 } // namespace
 
 std::string hourStart(int slot) {
-    return std::to_string(startHour(slot)) + "時";
+    return std::string(at(jikokuName, slot, Field::hourSlot));
 }
 
 std::string hourName(int slot) {

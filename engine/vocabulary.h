@@ -48,6 +48,11 @@ inline constexpr std::array<std::string_view, 11> kanSetumei = {
 };
 
 // Palaces, indexed by PalaceNo (entry 0 unused).
+// The eight directions by PalaceNo, as the detail window's buttons and the
+// direction-taking text name them ("" for the centre).
+inline constexpr std::array<std::string_view, 10> houiName = {"", "東南", "南",   "南西", "東",
+                                                              "", "西",   "北東", "北",   "北西"};
+// The direction as a palace's text box heads it, "<南東> ".
 inline constexpr std::array<std::string_view, 10> houiLabel = {
     "", "<南東> ", "<南> ", "<南西> ", "<東> ", "", "<西> ", "<北東> ", "<北> ", "<北西> "};
 inline constexpr std::array<int, 10> loshuTable = {0, 4, 9, 2, 3, 5, 7, 8, 1, 6};

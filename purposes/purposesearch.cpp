@@ -1,5 +1,7 @@
 #include "purposesearch.h"
 
+#include "calendartext.h"
+
 #include <algorithm>
 
 namespace hoshi {
@@ -35,13 +37,8 @@ std::string PurposeSearch::directionsText(const std::vector<PalaceNo>& palaces) 
 }
 
 std::string PurposeSearch::periodText(BoardKind kind, const SearchBoard::Period& p) {
-    std::string text = std::to_string(p.year) + "年";
-    if (kind == BoardKind::year) return text;
-    text += std::to_string(p.month) + "月";
-    if (kind == BoardKind::month) return text;
-    text += std::to_string(p.day) + "日";
-    if (kind == BoardKind::day) return text;
-    return text + std::string(at(jikokuName, p.slot, Field::hourSlot));
+    const PeriodParts n = periodParts(kind, p.year, p.month, p.day, p.slot);
+    return periodLabel(n.year, n.month, n.day, n.slot);
 }
 
 ScanEnd PurposeSearch::start(SearchBoard& b, const std::string& todayText, SearchLabels& labels) const {

@@ -21,6 +21,7 @@ struct BoardKindInfo {
     std::string_view headerTag;     // between the stem-branch and the dun in the header
     std::string_view patternPrefix; // before the auspicious pattern's name ("■格:" on the day board)
     std::string_view printSuffix;   // after the reader's title on the printed report
+    int periodParts;                // what names its period: 1 year, 2 + month, 3 + day, 4 + hour slot
 
     constexpr std::string_view keyForm() const { return schema::info(table).keyForm; }
     constexpr int keyLength() const { return static_cast<int>(keyForm().size()); }
@@ -28,17 +29,26 @@ struct BoardKindInfo {
 
 inline constexpr std::array<BoardKindInfo, 4> boardKinds = {{
     {BoardKind::year, schema::TableKind::Year, "年", "奇門遁甲 年の万年暦", "  [立向年盤] ", "■格：",
-     "年盤   鑑定表"},
+     "年盤   鑑定表", 1},
     {BoardKind::month, schema::TableKind::Month, "月", "奇門遁甲 月盤", " [立向月盤] ", "■格：",
-     "月盤   鑑定表"},
-    {BoardKind::day, schema::TableKind::Day, "日", "Hoshikura・日盤", " [立向日盤] ",
-     "■格:", "日盤   鑑定表"},
+     "月盤   鑑定表", 2},
+    {BoardKind::day, schema::TableKind::Day, "日", "Hoshikura・日盤", " [立向日盤] ", "■格:", "日盤   鑑定表",
+     3},
     {BoardKind::hour, schema::TableKind::Day, "時", "奇門遁甲・時盤", " [立向時盤] ", "■格：",
-     "時盤   鑑定表"},
+     "時盤   鑑定表", 4},
 }};
 
 constexpr const BoardKindInfo& boardKind(BoardKind kind) {
     return boardKinds[static_cast<std::size_t>(kind)];
+}
+
+// A period's parts as a board of the kind has them: those it lacks are 0.
+struct PeriodParts {
+    int year = 0, month = 0, day = 0, slot = 0;
+};
+constexpr PeriodParts periodParts(BoardKind kind, int year, int month, int day, int slot) {
+    const int n = boardKind(kind).periodParts;
+    return {year, n >= 2 ? month : 0, n >= 3 ? day : 0, n >= 4 ? slot : 0};
 }
 
 // The marker of a kind: "年", "月", "日" or "時".

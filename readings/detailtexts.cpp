@@ -22,22 +22,13 @@ std::string detailTitle(BoardKind kind) {
 }
 
 std::string detailDateText(BoardKind kind, const BoardPeriod& d) {
-    switch (kind) {
-    case BoardKind::year:
-        return periodHeading(d.year);
-    case BoardKind::month:
-        return periodHeading(d.year, d.month);
-    case BoardKind::day:
-        return periodHeading(d.year, d.month, d.day);
-    case BoardKind::hour:
-        break;
-    }
-    return periodHeading(d.year, d.month, d.day, d.slot);
+    const PeriodParts n = periodParts(kind, d.year, d.month, d.day, d.slot);
+    return periodHeading(n.year, n.month, n.day, n.slot);
 }
 
 std::string detailSubject(BoardKind kind, const BoardPeriod& period, PalaceNo p) {
     return std::string(boardKind(kind).marker) + "盤 " + detailDateText(kind, period) +
-           std::string(at(directionCaption, p, Field::palace));
+           std::string(at(houiName, p, Field::palace));
 }
 
 DetailValues detailValues(const BoardFields& b, PalaceNo p) {

@@ -13,10 +13,6 @@
 
 namespace hoshi {
 
-// The direction buttons' captions by PalaceNo ("" for the centre).
-inline constexpr std::array<std::string_view, 10> directionCaption = {"", "東南", "南",   "南西", "東",
-                                                                      "", "西",   "北東", "北",   "北西"};
-
 inline constexpr std::string_view detailOpening =
     "『 天盤と地盤の関係から吉凶の概要を判断します。ここが決めてとなります。』";
 inline constexpr std::string_view detailPatternHeading =

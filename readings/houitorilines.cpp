@@ -1,5 +1,7 @@
 #include "houitorilines.h"
 
+#include "calendartext.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -67,10 +69,6 @@ const KindLines& linesOf(BoardKind kind) {
     return dayLines;
 }
 
-// Direction names by PalaceNo; the centre is never listed.
-constexpr std::array<std::string_view, 10> directionName = {"", "東南", "南",   "南西", "東",
-                                                            "", "西",   "北東", "北",   "北西"};
-
 } // namespace
 
 std::vector<std::string> houitoriLines(BoardKind kind, const HouitoriSnapshot& s) {
@@ -78,7 +76,7 @@ std::vector<std::string> houitoriLines(BoardKind kind, const HouitoriSnapshot& s
     std::string execution = "■実行日：" + s.ymd;
     if (kind == BoardKind::hour) {
         checkRange(s.jisi, 1, 12, Field::hourSlot);
-        execution += "日" + std::string(jikokuName[static_cast<std::size_t>(s.jisi)]);
+        execution += "日" + hourStart(s.jisi);
     }
     execution += k.tail;
 
@@ -93,7 +91,7 @@ std::vector<std::string> houitoriLines(BoardKind kind, const HouitoriSnapshot& s
     if (auto board = findResponseBoard(table, 5, stem)) {
         for (PalaceNo p : outerPalaces) {
             StemNo t = responseStem(table, *board, p);
-            lines.push_back(" ●" + std::string(directionName[static_cast<std::size_t>(p)]) + "の方位が「" +
+            lines.push_back(" ●" + std::string(houiName[static_cast<std::size_t>(p)]) + "の方位が「" +
                             std::string(kanName[static_cast<std::size_t>(t)]) + std::string(ending));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "calendartext.h"
 #include "errors.h"
 #include "jiban.h"
 #include "oukiban.h"
@@ -21,14 +22,6 @@ constexpr std::array<std::string_view, 13> hourLabel = {"",       "０時",   "�
 // Steps from the current stem c on to stem x, 1..10.
 constexpr int stemDistance(StemNo x, StemNo c) {
     return x > c ? x - c : x - c + 10;
-}
-
-int monthLength(int y, int m) {
-    if (m == 4 || m == 6 || m == 9 || m == 11) return 30;
-    // The Gregorian rule: the same as "every fourth year from 1920" for
-    // 1901..2099, and right for 1900 and 2100, which have no 29 February.
-    if (m == 2) return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0 ? 29 : 28;
-    return 31;
 }
 
 // The first hour 3..12 of a day of stem d whose stem is x; hours 3..12 carry
@@ -62,7 +55,7 @@ std::string nearestDay(const ResponseSnapshot& s, StemNo x) {
     checkRange(s.nitikan, 1, 10, Field::dayStem);
     int m = s.tuki;
     int d = s.niti + stemDistance(x, s.nitikan);
-    int length = monthLength(s.nen, m);
+    int length = daysInMonth(s.nen, m);
     if (d > length) {
         d -= length;
         m = m % 12 + 1;

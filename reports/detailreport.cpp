@@ -39,7 +39,7 @@ DetailReport detailReportOf(const BoardSnapshot& s, PalaceNo p, const ReportFoot
     r.kind = s.kind;
     r.palace = p;
     r.title = qs(detailTitle(s.kind));
-    r.direction = qs(at(directionCaption, p, Field::palace));
+    r.direction = qs(at(houiName, p, Field::palace));
     r.header = qs(detailDateText(s.kind, s.period)) + QStringLiteral(" : ") + r.direction +
                QStringLiteral(" の方位の詳細鑑定");
     r.subject = qs(detailSubject(s.kind, s.period, p));

@@ -66,7 +66,7 @@ Tdetailfrm::Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidge
     const QRect compass = Image2->geometry();
     const int bw = 50, bh = 24;
     for (PalaceNo p : outerPalaces) {
-        auto* button = new QPushButton(qs(directionCaption[static_cast<std::size_t>(p)]), this);
+        auto* button = new QPushButton(qs(houiName[static_cast<std::size_t>(p)]), this);
         button->setObjectName(QStringLiteral("b%1").arg(p));
         button->setProperty("Tag", p);
         button->setToolTip(QStringLiteral("方位ごとの詳細はこのボタンを押して下さい。"));

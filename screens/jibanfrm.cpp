@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "calendartable.h"
+#include "calendartext.h"
 #include "qtext.h"
 
 namespace hoshi {
@@ -32,17 +33,11 @@ const std::vector<TBoardScreen::BoundField> hourFields = {
     {QStringLiteral("sekki"), "節気", 40},   {QStringLiteral("DBEdit6"), "3元", 40},
 };
 
-constexpr std::array<const char*, 12> slotLabels = {"23時", "01時", "03時", "05時", "07時", "09時",
-                                                    "11時", "13時", "15時", "17時", "19時", "21時"};
-
 } // namespace
 
 QString Tjibanfrm::slotText(int position) {
     checkRange(position, 0, 11, Field::timeBarPosition);
-    const int start = (position * 2 + 23) % 24;
-    return QStringLiteral("%1-%2時の運勢")
-        .arg(start, 2, 10, QLatin1Char('0'))
-        .arg((start + 2) % 24, 2, 10, QLatin1Char('0'));
+    return qs(hourFortune(position + 1));
 }
 
 Tjibanfrm::Tjibanfrm(Calculators& calc, const TKanMo1& kanmo, QWidget* parent)
@@ -72,7 +67,7 @@ Tjibanfrm::Tjibanfrm(Calculators& calc, const TKanMo1& kanmo, QWidget* parent)
         return timeBar->x() + thumb / 2 + QStyle::sliderPositionFromValue(0, 12, v, groove);
     };
     for (int i = 0; i < 12; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(slotLabels[static_cast<std::size_t>(i)]), this);
+        auto* l = new QLabel(qs(hourMark(i + 1)), this);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         QFont f = l->font();
         f.setPixelSize(12);

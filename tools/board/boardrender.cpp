@@ -112,7 +112,7 @@ std::string renderJson(const BoardSnapshot& board, const Tkyokaku& d) {
     for (int p = 1; p <= 9; ++p) {
         QJsonObject o;
         o["palace"] = p;
-        o["direction"] = p == 5 ? QStringLiteral("中央") : q(directionCaption[static_cast<std::size_t>(p)]);
+        o["direction"] = p == 5 ? QStringLiteral("中央") : q(houiName[static_cast<std::size_t>(p)]);
         for (auto [name, plate] : {std::pair{"ten", &BoardFields::ten}, std::pair{"ti", &BoardFields::ti},
                                    std::pair{"sei", &BoardFields::sei}, std::pair{"mon", &BoardFields::mon},
                                    std::pair{"kyu", &BoardFields::kyu}, std::pair{"jin", &BoardFields::jin}})

@@ -152,7 +152,7 @@ int runBoardTool(const std::vector<std::string>& args, std::istream& in, std::os
             const BoardSnapshot board = computeBoard(words, calc, kanmo, &calendar);
             Tprntunt layout;
             if (detail) {
-                const auto p = findName(directionCaption, *detail, 1);
+                const auto p = findName(houiName, *detail, 1);
                 if (!p || *p == 5)
                     throw UsageError("--detail の方位" + quoteValue(*detail) +
                                      "はありません（東南, 南, 南西, 東, 西, 北東, 北, 北西 のどれか）。");

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "boardrun.h"
+#include "calendartable.h"
 #include "decoders.h"
 #include "errors.h"
 #include "generator/csvfile.h"
@@ -202,6 +203,42 @@ TEST(CsvFile, ImportRefusesWhatAPostRefusesInItsWords) {
         } catch (const Error& e) {
             ASSERT_TRUE(post) << "only the import refused: " << e.what();
             EXPECT_EQ(std::string(e.what()), "t.csv の 2 行目：" + post->text);
+        }
+    }
+}
+
+// A key a post refuses, an import refuses in the same words: every bad form
+// and every date outside the calendar, posted through the store and
+// imported from a file.
+TEST(CsvFile, KeysRefusedByAPostAndAnImportAlike) {
+    TempDir dir;
+    writeKoyomi(dir.path(), sample());
+    CalendarTable table(TableKind::Day);
+    table.open(QString::fromStdString(dir.path().string()));
+    table.setBoardCheck(computeBoards);
+    const std::string rest = ",癸亥,陰,1,小雪,中元,11/08,02:24";
+    for (const std::string key : {"2026/2/03", "2026-02-03", "2026/02/3x", "２０２６/02/03", "2026/02/03 ",
+                                  "2026/02/30", "2026/13/01", "2026/00/10", "2025/02/29", "1311/12/31"}) {
+        table.first();
+        table.insert();
+        std::istringstream fields(key + rest);
+        std::string f;
+        for (int i = 0; std::getline(fields, f, ','); ++i) table.setField(i, f);
+        std::string posted;
+        try {
+            table.post();
+        } catch (const Error& e) {
+            posted = e.what();
+        }
+        table.cancel();
+        ASSERT_FALSE(posted.empty()) << "a post stored " << key;
+        const std::string header = tableToCsv(TableKind::Day, {}, Encoding::Utf8);
+        try {
+            tableFromCsv(TableKind::Day, header + key + rest + "\r\n", Encoding::Utf8, "t.csv",
+                         computeBoards);
+            ADD_FAILURE() << "an import accepted " << key;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), "t.csv の 2 行目：" + posted);
         }
     }
 }
