@@ -1,4 +1,5 @@
 #include "purposemenu.h"
+#include "busycursor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "errorbox.h"
 #include "qtext.h"
 #include "screensearchboard.h"
+#include "uifont.h"
 
 namespace hoshi {
 
@@ -20,19 +22,6 @@ constexpr int clientWidth = 300;
 constexpr int stripHeight = 34;
 constexpr int searchHeight = 168; // room for two lines of directions
 constexpr int radioHeight = 30;
-
-QFont pixelFont(int px, bool bold = false) {
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
-// The hourglass for as long as an operation runs.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

@@ -23,9 +23,11 @@
 #include "errorbox.h"
 #include "hoshimidb1.h"
 #include "houitorifrm.h"
+#include "memotext.h"
 #include "printjob.h"
 #include "prntunt.h"
 #include "qtext.h"
+#include "uifont.h"
 
 namespace hoshi {
 
@@ -36,13 +38,6 @@ constexpr QSize cellSize{38, 22};
 constexpr QSize memoSize{137, 75};
 const QColor navy(0, 0, 128);
 const QColor frameYellow(255, 221, 0);
-
-QFont pixelFont(const QString& family, int px, bool bold = false) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 // Esc in the grid drops the edit of the current record, as a data-bound
 // grid does.
@@ -68,7 +63,7 @@ TBoardScreen::TBoardScreen(BoardKind kind, Calculators& calc, const TKanMo1& kan
       columns_(columns) {
     setWindowTitle(qs(boardKind(kind).caption));
     setFixedSize(g.client);
-    setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), g.fontPx));
+    setFont(pixelFont(g.fontPx));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, navy);
@@ -93,7 +88,7 @@ void TBoardScreen::buildPanel(const std::vector<BoundField>& fields) {
     CaptionDBNavi1->setObjectName(QStringLiteral("CaptionDBNavi1"));
     CaptionDBNavi1->setGeometry(4, (g_.panelHeight - g_.navigator.height()) / 2, g_.navigator.width(),
                                 g_.navigator.height());
-    CaptionDBNavi1->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    CaptionDBNavi1->setFont(pixelFont(12));
     CaptionDBNavi1->setVisibleButtons(TCaptionDBNavi::AllButtons &
                                       ~TCaptionDBNavi::Buttons(TCaptionDBNavi::Delete));
     CaptionDBNavi1->setCaptions({QStringLiteral("先頭"), QStringLiteral("前へ"), QStringLiteral("後へ"),
@@ -119,7 +114,7 @@ void TBoardScreen::buildPanel(const std::vector<BoundField>& fields) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
         e->setGeometry(x, (g_.panelHeight - h) / 2, f.width, h);
-        e->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 13));
+        e->setFont(pixelFont(13));
         boundEdits.push_back(e);
         x += f.width + 4;
         if (f.name == QStringLiteral("ymd") && kind_ == BoardKind::year) {
@@ -133,7 +128,7 @@ void TBoardScreen::buildPanel(const std::vector<BoundField>& fields) {
     mismatchlbl = new QLabel(QStringLiteral("選択中の行とは別の盤"), Panel1);
     mismatchlbl->setObjectName(QStringLiteral("mismatchlbl"));
     mismatchlbl->setGeometry(x + 2, (g_.panelHeight - h) / 2, g_.client.width() - x - 6, h);
-    mismatchlbl->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+    mismatchlbl->setFont(pixelFont(12, true));
     mismatchlbl->setAlignment(Qt::AlignCenter);
     mismatchlbl->setStyleSheet(QStringLiteral("color: white; background: #c00000; border-radius: 3px;"));
     mismatchlbl->hide();
@@ -150,13 +145,13 @@ void TBoardScreen::buildGrid() {
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(0, g_.panelHeight, g_.gridWidth, g_.client.height() - g_.panelHeight);
     DBGrid1->setFrameShape(QFrame::NoFrame);
-    DBGrid1->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
-    DBGrid1->horizontalHeader()->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), g_.gridTitlePx));
+    DBGrid1->setFont(pixelFont(12));
+    DBGrid1->horizontalHeader()->setFont(pixelFont(g_.gridTitlePx));
     DBGrid1->horizontalHeader()->setMinimumSectionSize(12);
     DBGrid1->verticalHeader()->setDefaultSectionSize(18);
     DBGrid1->verticalHeader()->setFixedWidth(12);
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DBGrid1->verticalHeader()->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 1));
+    DBGrid1->verticalHeader()->setFont(pixelFont(1));
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -192,7 +187,7 @@ void TBoardScreen::buildBoard() {
     rokugilbl = new QLabel(QStringLiteral("六儀"), this);
     rokugilbl->setObjectName(QStringLiteral("rokugilbl"));
     for (QLabel* l : {kansi, rokugilbl}) {
-        l->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 15, true));
+        l->setFont(pixelFont(15, true));
         l->setStyleSheet(QStringLiteral("color: yellow;"));
     }
     kansi->setGeometry(f.x(), g_.headerY, 260, 20);
@@ -201,7 +196,7 @@ void TBoardScreen::buildBoard() {
     boardlbl = new QLabel(this);
     boardlbl->setObjectName(QStringLiteral("boardlbl"));
     boardlbl->setGeometry(f.x() + 94, g_.headerY + 22, frameWidth / 2 - 14 - 94, 19);
-    boardlbl->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
+    boardlbl->setFont(pixelFont(11));
     boardlbl->setToolTip(QStringLiteral("表示中の盤の日付（時盤は時刻も）"));
 
     struct Action {
@@ -218,7 +213,7 @@ void TBoardScreen::buildBoard() {
         a.button = new QPushButton(a.caption, this);
         a.button->setObjectName(QString::fromLatin1(a.name));
         a.button->setGeometry(bx, g_.headerY + 2, 50, 28);
-        a.button->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 13));
+        a.button->setFont(pixelFont(13));
         bx += 53;
     }
     connect(houitori, &QPushButton::clicked, this, [this] { houitoriClick(); });
@@ -228,7 +223,7 @@ void TBoardScreen::buildBoard() {
 
     auto direction = [&](const QString& text, int x, int y, int w, Qt::Alignment align) {
         auto* l = new QLabel(text, this);
-        l->setFont(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), g_.directionPx, true));
+        l->setFont(pixelFont(g_.directionPx, true));
         l->setStyleSheet(QStringLiteral("color: white;"));
         l->setAlignment(align);
         l->setGeometry(x, y, w, g_.directionPx + 4);
@@ -237,14 +232,14 @@ void TBoardScreen::buildBoard() {
     direction(QStringLiteral(" 北 "), f.x(), f.y() + frameHeight + 2, frameWidth, Qt::AlignHCenter);
     // The side labels stand between the grid and the frame.
     const int sideWidth = f.x() - g_.gridWidth - 2;
-    const bool eastFits = QFontMetrics(pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), g_.directionPx, true))
-                              .horizontalAdvance(g_.east) <= sideWidth;
+    const bool eastFits =
+        QFontMetrics(pixelFont(g_.directionPx, true)).horizontalAdvance(g_.east) <= sideWidth;
     direction(g_.east, g_.gridWidth + 1, f.y() + frameHeight / 2 - 10, sideWidth,
               eastFits ? Qt::AlignRight : Qt::AlignLeft);
     direction(g_.west, f.x() + frameWidth + 3, f.y() + frameHeight / 2 - 10,
               g_.client.width() - f.x() - frameWidth - 3, Qt::AlignLeft);
 
-    const QFont cellFont = pixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 13, true);
+    const QFont cellFont = pixelFont(13, true);
     for (PalaceNo p = 1; p <= 9; ++p) {
         const int x0 = f.x() + ((p - 1) % 3) * cw + (cw - 3 * cellSize.width() - 2 * 6) / 2;
         const int y0 = f.y() + ((p - 1) / 3) * ch + 8;
@@ -271,7 +266,7 @@ void TBoardScreen::buildBoard() {
         m->setObjectName(QStringLiteral("Memo%1").arg(p));
         m->setGeometry(f.x() + ((p - 1) % 3) * cw + (cw - memoSize.width()) / 2 + 1,
                        y0 + 2 * cellSize.height() + 10, memoSize.width(), memoSize.height() - 8);
-        m->setFont(pixelFont(QStringLiteral("ＭＳ ゴシック"), 12));
+        m->setFont(pixelFont(12, false, QStringLiteral("ＭＳ ゴシック")));
         m->setReadOnly(true);
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -477,8 +472,7 @@ void TBoardScreen::fillTextBox(PalaceNo p, const BoardSnapshot& s) {
     QPlainTextEdit* m = Memo[p];
     m->clear();
     for (const std::string& line : s.memoLines(p)) m->appendPlainText(qs(line));
-    m->moveCursor(QTextCursor::Start);
-    m->verticalScrollBar()->setValue(0);
+    scrollToTop(*m);
 }
 
 void TBoardScreen::houitoriClick() {

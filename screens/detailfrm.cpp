@@ -17,19 +17,13 @@
 #include "printjob.h"
 #include "prntunt.h"
 #include "qtext.h"
+#include "uifont.h"
 #include <QPointer>
 #include <QScreen>
 
 namespace hoshi {
 
 namespace {
-
-QFont pixelFont(int px, bool bold = false) {
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 // The detail window opened last, which the next one stands clear of.
 QPointer<Tdetailfrm>& lastOpened() {
@@ -195,8 +189,7 @@ void Tdetailfrm::paintEvent(QPaintEvent* event) {
 
 void Tdetailfrm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->verticalScrollBar()->setValue(0);
+    scrollToTop(*Memo1);
 }
 
 void Tdetailfrm::bClick(PalaceNo p) {
@@ -233,8 +226,7 @@ void Tdetailfrm::bClick(PalaceNo p) {
     kyugulbl->setText(r.kyugu);
     hatijinlbl->setText(r.hatijin);
     for (qsizetype k = 1; k < r.memo.size(); ++k) appendLine(*Memo1, r.memo[k]);
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->verticalScrollBar()->setValue(0);
+    scrollToTop(*Memo1);
     shown_ = std::move(r);
 }
 

@@ -38,8 +38,7 @@ Thouitorifrm::Thouitorifrm(Tprntunt* printModule, QWidget* parent)
 
 void Thouitorifrm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->verticalScrollBar()->setValue(0);
+    scrollToTop(*Memo1);
 }
 
 void Thouitorifrm::showBoard(const BoardSnapshot& board) {
@@ -48,8 +47,7 @@ void Thouitorifrm::showBoard(const BoardSnapshot& board) {
     show();
     raise();
     activateWindow();
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->verticalScrollBar()->setValue(0);
+    scrollToTop(*Memo1);
 }
 
 QStringList Thouitorifrm::displayedLines() const {

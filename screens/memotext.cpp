@@ -49,8 +49,7 @@ void appendLine(QTextEdit& memo, const QString& line) {
 
 void setParagraphs(QTextEdit& memo, const QStringList& paragraphs) {
     memo.setPlainText(paragraphs.join(QLatin1Char('\n')));
-    memo.moveCursor(QTextCursor::Start);
-    memo.verticalScrollBar()->setValue(0);
+    scrollToTop(memo);
 }
 
 } // namespace hoshi

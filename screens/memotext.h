@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QRect>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTextCursor>
 
 class QTextEdit;
 class QWidget;
@@ -22,6 +24,12 @@ QStringList displayedLines(const QTextEdit& memo);
 
 // Appends a line (a paragraph) at the end of a memo.
 void appendLine(QTextEdit& memo, const QString& line);
+
+// Shows a text box's first line, its cursor at the start.
+template <typename TextBox> void scrollToTop(TextBox& box) {
+    box.moveCursor(QTextCursor::Start);
+    box.verticalScrollBar()->setValue(0);
+}
 
 // Sets a memo's paragraphs and scrolls to the first line.
 void setParagraphs(QTextEdit& memo, const QStringList& paragraphs);

@@ -1,4 +1,5 @@
 #include "printjob.h"
+#include "busycursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,11 +34,6 @@ QString askFile(QWidget* parent, const QString& proposed) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("鑑定表を PDF ファイルに保存"), proposed,
                                         QStringLiteral("PDF ファイル (*.pdf)"));
 }
-
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 std::string text(const QString& s) {
     return s.toStdString();

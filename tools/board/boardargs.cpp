@@ -36,8 +36,11 @@ void requireCount(const std::vector<std::string>& words, std::size_t n, const ch
 }
 
 BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& calc, const TKanMo1& kanmo) {
-    auto snapshot = [&](BoardKind kind, const BoardFields& b, int inyou) {
-        return makeSnapshot(kind, b, inyou, kanmo, calc.kyokaku, std::nullopt);
+    // The inputs are set; the board run calculates and makes the snapshot.
+    auto calculated = [&](BoardKind kind) {
+        BoardRun run(kind, calc, kanmo);
+        run.calculate();
+        return run.snapshot();
     };
     const std::string& kind = words[0];
     if (kind == "year") {
@@ -46,8 +49,7 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
         n.nen = integerValue(words[1], Field::year);
         checkRange(n.nen, 1, 9999, Field::year); // before any arithmetic on it
         n.nenKansi();
-        n.keisan();
-        return snapshot(BoardKind::year, n, 0);
+        return calculated(BoardKind::year);
     }
     if (kind == "month") {
         requireCount(words, 5, "書き方：month 年 月 干支 局（例：month 2001 2 庚寅 2）");
@@ -61,8 +63,7 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
         std::tie(t.kan, t.si) = kansi(words[3]);
         t.kyoku = integerValue(words[4], Field::ju);
         checkRange(t.kyoku, 1, 9, Field::ju);
-        t.keisan();
-        return snapshot(BoardKind::month, t, 0);
+        return calculated(BoardKind::month);
     }
     if (kind == "day") {
         requireCount(words, 6, "書き方：day 干支 陰陽 局 節気 月干（例：day 丙寅 陽 1 冬至 甲）");
@@ -73,8 +74,7 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
         checkRange(d.kyoku, 1, 9, Field::ju);
         d.sekkiPalace = sekkiPalace(readSekki(words[4]));
         d.tukikan = monthStemWord(words[5]);
-        d.keisan();
-        return snapshot(BoardKind::day, d, d.inyou);
+        return calculated(BoardKind::day);
     }
     if (kind == "hour") {
         requireCount(words, 5, "書き方：hour 日干支 時刻 節気 3元（例：hour 丙寅 8 立夏 中元）");
@@ -85,8 +85,7 @@ BoardSnapshot explicitBoard(const std::vector<std::string>& words, Calculators& 
         j.sekkiNo = readSekki(words[3]);
         j.sekkiPalace = sekkiPalace(j.sekkiNo);
         j.sangen = readSangen(words[4]);
-        j.keisan();
-        return snapshot(BoardKind::hour, j, j.inyou);
+        return calculated(BoardKind::hour);
     }
     throw UsageError("盤の種類" + quoteValue(kind) +
                      "はありません（year, month, day, hour, texts のどれか）。");
