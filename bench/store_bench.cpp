@@ -1,5 +1,6 @@
 // The calendar store: opening the generated day table (bin/db beside this
-// program), and the board run over all its records: decode and calculate,
+// program), finding one key, reading every record forward, and the board
+// run over all its records: decode and calculate,
 // and with the snapshot the screens, reports and detail windows read.
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,27 @@ void BM_OpenDayTableFirstTime(benchmark::State& state) {
         table.close();
         state.ResumeTiming();
     }
+}
+
+// A by-date board's read: the day table opened and one key found.
+void BM_OpenAndFindKey(benchmark::State& state) {
+    CalendarTable table(schema::TableKind::Day);
+    for (auto _ : state) {
+        table.open(generatedCalendar());
+        if (!table.findKey("2026/12/10")) state.SkipWithError("no record 2026/12/10");
+        benchmark::DoNotOptimize(table.current().key());
+        table.close();
+    }
+}
+
+// A scan's read: every record of the open day table, forward by next().
+void BM_ScanForward(benchmark::State& state) {
+    CalendarTable table(schema::TableKind::Day);
+    table.open(generatedCalendar());
+    for (auto _ : state) {
+        for (table.first(); !table.eof(); table.next()) benchmark::DoNotOptimize(table.current().key());
+    }
+    state.SetItemsProcessed(state.iterations() * table.recordCount());
 }
 
 // The three tables, as the store opens them at start-up.
@@ -176,6 +198,8 @@ void BM_DayTableSweep(benchmark::State& state) {
 BENCHMARK(BM_OpenDayTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDayTableFirstTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndFindKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanForward)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDay);
 BENCHMARK(BM_DecodeKeisanDay);
 BENCHMARK(BM_DaySnapshot);

@@ -26,7 +26,11 @@ int CalendarModel::columnCount(const QModelIndex& parent) const {
 QVariant CalendarModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= table_.recordCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return QString::fromStdString(table_.record(index.row()).f[static_cast<std::size_t>(index.column())]);
+    try {
+        return QString::fromStdString(table_.record(index.row()).f[static_cast<std::size_t>(index.column())]);
+    } catch (const std::exception&) {
+        return {}; // a row the file no longer gives: shown empty
+    }
 }
 
 QVariant CalendarModel::headerData(int section, Qt::Orientation o, int role) const {

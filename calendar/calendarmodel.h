@@ -1,6 +1,7 @@
 #pragma once
 // A table model over one calendar table for the board screens' grids. It
-// shows the records (with any edit in progress), writes cell edits into the
+// shows the records (with any edit in progress) as the view asks for them,
+// read from the table's blocks, never a copy of the table, writes cell edits into the
 // current record through the table's cursor, and follows the table's change
 // notifications.
 

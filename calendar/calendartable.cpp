@@ -1,11 +1,14 @@
 #include "calendartable.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <sqlite3.h>
 
 #include "decoders.h"
 #include "errors.h"
@@ -37,6 +40,8 @@ CalendarTable::~CalendarTable() {
 }
 
 void CalendarTable::close() {
+    forget();
+    reader_.reset(); // its statements end before the connection closes
     if (!connection_.isEmpty()) {
         db_.close();
         db_ = QSqlDatabase();
@@ -44,9 +49,12 @@ void CalendarTable::close() {
         connection_.clear();
     }
     lock_.reset();
-    rows_.clear();
-    rowids_.clear();
+    stored_ = 0;
     row_ = -1;
+    cur_ = {};
+    rec_ = &cur_;
+    curId_ = 0;
+    pending_ = false;
     eof_ = bof_ = false;
     modified_ = false;
     setState(State::Inactive);
@@ -107,43 +115,218 @@ void CalendarTable::open(const QString& folder) {
             throw Error(QStringLiteral("%1 にキーを作れません: %2")
                             .arg(fileName, sqlError(index.lastError()))
                             .toStdString());
-        load();
+        countRecords();
+        readRow(stored_ > 0 ? 0 : -1);
     } catch (...) {
         close();
         throw;
     }
-    row_ = rows_.empty() ? -1 : 0;
     setState(State::Browse);
     notifyRecords();
     notifyCurrent();
 }
 
-void CalendarTable::load() {
-    // Read as bytes: the texts are UTF-8 already, and this skips the
-    // driver's round trip through UTF-16.
-    QStringList cols;
-    for (std::string_view f : info().fields) cols << QStringLiteral("CAST(%1 AS BLOB)").arg(q(f));
-    QSqlQuery query(db_);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
-                        .arg(cols.join(','), q(info().tableName), q(info().fields[0]))))
-        throw Error(
-            QStringLiteral("暦のテーブルを読めません: %1").arg(sqlError(query.lastError())).toStdString());
-    std::vector<CalendarRecord> rows;
-    std::vector<qint64> ids;
-    const int n = fieldCount();
-    while (query.next()) {
-        ids.push_back(query.value(0).toLongLong());
-        CalendarRecord r;
-        for (int i = 0; i < n; ++i)
-            r.f[static_cast<std::size_t>(i)] = query.value(i + 1).toString().toStdString();
-        rows.push_back(std::move(r));
+// The reads go to SQLite itself through the connection's handle: a block of
+// records costs a step and a copy of each text, nothing more.
+struct CalendarTable::Reader {
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    sqlite3* db = nullptr;
+    std::string select; // SELECT rowid, fields FROM table
+    std::string table, key;
+    Statement after{nullptr, sqlite3_finalize}, before{nullptr, sqlite3_finalize},
+        from{nullptr, sqlite3_finalize}, below{nullptr, sqlite3_finalize}, count{nullptr, sqlite3_finalize},
+        byKey{nullptr, sqlite3_finalize}, at{nullptr, sqlite3_finalize};
+
+    [[noreturn]] void fail() const {
+        throw Error("暦のテーブルを読めません: " + sqliteErrorText(sqlite3_errcode(db), sqlite3_errmsg(db)));
     }
-    if (query.lastError().isValid())
-        throw Error(
-            QStringLiteral("暦のテーブルを読めません: %1").arg(sqlError(query.lastError())).toStdString());
-    rows_ = std::move(rows);
-    rowids_ = std::move(ids);
+    sqlite3_stmt* prepared(Statement& s, const std::string& sql) const {
+        if (!s) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) !=
+                SQLITE_OK) {
+                sqlite3_finalize(st);
+                fail();
+            }
+            s.reset(st);
+        }
+        return s.get();
+    }
+    void bind(sqlite3_stmt* st, const std::string& text) const {
+        if (sqlite3_bind_text(st, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+            SQLITE_OK)
+            fail();
+    }
+    // Steps through the rows, then resets the statement so that no read
+    // holds the file between calls.
+    template <typename Row> void each(sqlite3_stmt* st, Row&& row) const {
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) fail();
+    }
+    qint64 number(sqlite3_stmt* st) const {
+        qint64 n = -1;
+        each(st, [&](sqlite3_stmt* r) { n = sqlite3_column_int64(r, 0); });
+        return n;
+    }
+};
+
+CalendarTable::Reader& CalendarTable::reader() const {
+    if (!reader_) {
+        const QVariant handle = db_.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw Error("暦のテーブルを読めません: SQLite のデータベースではありません");
+        auto r = std::make_unique<Reader>();
+        r->db = *static_cast<sqlite3* const*>(handle.constData());
+        r->table = schema::quoted(info().tableName);
+        r->key = schema::quoted(info().fields[0]);
+        r->select = "SELECT rowid";
+        for (std::string_view f : info().fields) r->select += ", " + schema::quoted(f);
+        r->select += " FROM " + r->table + " ";
+        reader_ = std::move(r);
+    }
+    return *reader_;
+}
+
+void CalendarTable::countRecords() {
+    Reader& r = reader();
+    stored_ = static_cast<int>(r.number(r.prepared(r.count, "SELECT count(*) FROM " + r.table)));
+}
+
+int CalendarTable::keysBefore(const std::string& key) const {
+    Reader& r = reader();
+    sqlite3_stmt* st = r.prepared(r.below, "SELECT count(*) FROM " + r.table + " WHERE " + r.key + " < ?");
+    r.bind(st, key);
+    return static_cast<int>(r.number(st));
+}
+
+std::optional<qint64> CalendarTable::idOfKey(const std::string& key) const {
+    Reader& r = reader();
+    sqlite3_stmt* st = r.prepared(r.byKey, "SELECT rowid FROM " + r.table + " WHERE " + r.key + " = ?");
+    r.bind(st, key);
+    const qint64 id = r.number(st);
+    return id < 0 ? std::nullopt : std::optional<qint64>(id);
+}
+
+void CalendarTable::readInto(sqlite3_stmt* st, Block& b) const {
+    const int n = fieldCount();
+    reader().each(st, [&](sqlite3_stmt* row) {
+        b.ids.push_back(sqlite3_column_int64(row, 0));
+        CalendarRecord& r = b.records.emplace_back();
+        for (int i = 0; i < n; ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, i + 1));
+            if (text)
+                r.f[static_cast<std::size_t>(i)].assign(
+                    text, static_cast<std::size_t>(sqlite3_column_bytes(row, i + 1)));
+        }
+    });
+}
+
+void CalendarTable::keepCurrent() const {
+    if (rec_ != &cur_) {
+        cur_ = *rec_;
+        rec_ = &cur_;
+    }
+}
+
+void CalendarTable::forget() const {
+    keepCurrent();
+    blocks_.clear();
+    lastBlock_ = 0;
+}
+
+namespace {
+
+constexpr int blockSize = 256;        // records a read brings
+constexpr std::size_t blocksKept = 8; // the scan's, and a grid's two ends
+
+} // namespace
+
+const CalendarTable::Block* CalendarTable::heldBlock(int s) const {
+    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        const std::size_t j = (lastBlock_ + i) % blocks_.size();
+        Block& b = blocks_[j];
+        if (s >= b.first && s < b.end()) {
+            lastBlock_ = j;
+            b.used = ++uses_;
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+void CalendarTable::readFrom(int s, const std::string& key) const {
+    if (heldBlock(s)) return;
+    Reader& r = reader();
+    sqlite3_stmt* st = r.prepared(r.at, r.select + "WHERE " + r.key + " >= ? ORDER BY " + r.key + " LIMIT " +
+                                            std::to_string(blockSize));
+    r.bind(st, key);
+    Block b;
+    b.first = s;
+    readInto(st, b);
+    keepBlock(std::move(b));
+}
+
+const CalendarTable::Block& CalendarTable::keepBlock(Block&& b) const {
+    b.used = ++uses_;
+    if (blocks_.size() >= blocksKept) {
+        auto oldest = std::min_element(blocks_.begin(), blocks_.end(),
+                                       [](const Block& x, const Block& y) { return x.used < y.used; });
+        if (!oldest->records.empty() && rec_ >= &oldest->records.front() && rec_ <= &oldest->records.back())
+            keepCurrent();
+        blocks_.erase(oldest);
+    }
+    blocks_.push_back(std::move(b));
+    lastBlock_ = blocks_.size() - 1;
+    return blocks_.back();
+}
+
+const CalendarTable::Block& CalendarTable::readBlock(int s) const {
+    constexpr int size = blockSize;
+    if (const Block* held = heldBlock(s)) return *held;
+    Reader& r = reader();
+    const std::string limit = " LIMIT " + std::to_string(size);
+    Block b;
+    // A neighbour's key leads the read there through the index; elsewhere
+    // the read counts its way from the first record.
+    auto ending = std::find_if(blocks_.begin(), blocks_.end(), [s](const Block& x) { return x.end() == s; });
+    auto starting =
+        std::find_if(blocks_.begin(), blocks_.end(), [s](const Block& x) { return x.first == s + 1; });
+    if (ending != blocks_.end() && !ending->records.empty()) {
+        sqlite3_stmt* st =
+            r.prepared(r.after, r.select + "WHERE " + r.key + " > ? ORDER BY " + r.key + limit);
+        r.bind(st, ending->records.back().key());
+        b.first = s;
+        readInto(st, b);
+    } else if (starting != blocks_.end() && !starting->records.empty()) {
+        sqlite3_stmt* st =
+            r.prepared(r.before, r.select + "WHERE " + r.key + " < ? ORDER BY " + r.key + " DESC" + limit);
+        r.bind(st, starting->records.front().key());
+        readInto(st, b);
+        std::reverse(b.ids.begin(), b.ids.end());
+        std::reverse(b.records.begin(), b.records.end());
+        b.first = s + 1 - static_cast<int>(b.records.size());
+    } else {
+        b.first = std::max(0, s - size / 2);
+        sqlite3_stmt* st = r.prepared(r.from, r.select + "ORDER BY " + r.key + limit + " OFFSET ?");
+        if (sqlite3_bind_int(st, 1, b.first) != SQLITE_OK) r.fail();
+        readInto(st, b);
+    }
+    return keepBlock(std::move(b));
+}
+
+const CalendarRecord& CalendarTable::stored(int s, qint64* id) const {
+    static const CalendarRecord empty;
+    const Block& b = readBlock(s);
+    if (s < b.first || s >= b.end()) { // the file holds fewer records than it did
+        if (id) *id = 0;
+        return empty;
+    }
+    const auto i = static_cast<std::size_t>(s - b.first);
+    if (id) *id = b.ids[i];
+    return b.records[i];
 }
 
 int CalendarTable::fieldIndex(std::string_view name) const {
@@ -154,27 +337,38 @@ int CalendarTable::fieldIndex(std::string_view name) const {
 
 const CalendarRecord& CalendarTable::current() const {
     static const CalendarRecord empty;
-    return row_ >= 0 ? rows_[static_cast<std::size_t>(row_)] : empty;
+    return row_ >= 0 ? *rec_ : empty;
 }
 
 const CalendarRecord& CalendarTable::record(int row) const {
     checkRange(row, 0, recordCount() - 1, "record");
-    return rows_[static_cast<std::size_t>(row)];
+    return row == row_ ? *rec_ : stored(storedRow(row));
 }
 
 QString CalendarTable::fieldText(std::string_view name) const {
     int i = fieldIndex(name);
     if (i < 0 || row_ < 0) return {};
-    return QString::fromStdString(current().f[static_cast<std::size_t>(i)]);
+    return QString::fromStdString(rec_->f[static_cast<std::size_t>(i)]);
 }
 
 void CalendarTable::requireOpen() const {
     if (!isOpen()) throw Error("暦のテーブルが開いていません");
 }
 
-void CalendarTable::setRow(int row) {
-    bool moved = row != row_;
+void CalendarTable::readRow(int row) {
     row_ = row;
+    if (row >= 0) {
+        rec_ = &stored(row, &curId_);
+    } else {
+        cur_ = {};
+        rec_ = &cur_;
+        curId_ = 0;
+    }
+}
+
+void CalendarTable::setRow(int row) {
+    const bool moved = row != row_;
+    readRow(row);
     if (moved) notifyCurrent();
 }
 
@@ -203,7 +397,7 @@ void CalendarTable::last() {
 void CalendarTable::moveToEnd(bool toLast) {
     requireOpen();
     checkBrowseMode();
-    if (rows_.empty()) {
+    if (stored_ == 0) {
         bof_ = eof_ = true;
         return;
     }
@@ -236,11 +430,22 @@ void CalendarTable::prior() {
 bool CalendarTable::findKey(const std::string& key) {
     if (!isOpen()) return false;
     checkBrowseMode();
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), key,
-                               [](const CalendarRecord& r, const std::string& k) { return r.key() < k; });
-    if (it == rows_.end() || it->key() != key) return false;
+    if (row_ >= 0 && rec_->key() == key) {
+        bof_ = eof_ = false;
+        return true;
+    }
+    // The key index finds the record; the keys before it give its row.
+    const std::optional<qint64> id = idOfKey(key);
+    if (!id) return false;
+    const int row = keysBefore(key);
+    readFrom(row, key); // the records from the key on, through the index
     bof_ = eof_ = false;
-    setRow(static_cast<int>(it - rows_.begin()));
+    setRow(row);
+    if (curId_ != *id || rec_->key() != key) { // the blocks were read before another program's change
+        forget();
+        countRecords();
+        setRow(keysBefore(key));
+    }
     return true;
 }
 
@@ -250,20 +455,26 @@ void CalendarTable::moveTo(int row) {
     if (row == row_) return;
     // Posting or dropping the record in progress can shift rows: follow the
     // target record, not its index.
-    const qint64 target = rowids_[static_cast<std::size_t>(row)];
+    const State was = state_;
+    const bool wrote = modified_;
+    const std::string target = record(row).key();
     checkBrowseMode();
-    auto it = std::find(rowids_.begin(), rowids_.end(), target);
+    if (was == State::Insert && !wrote)
+        row = row > row_ ? row - 1 : row; // the dropped insert stood at row_
+    else if (was != State::Browse && wrote)
+        row = keysBefore(target);
     bof_ = eof_ = false;
-    setRow(it == rowids_.end() ? std::min(row, recordCount() - 1) : static_cast<int>(it - rowids_.begin()));
+    setRow(std::min(row, recordCount() - 1));
 }
 
 void CalendarTable::insert() {
     requireOpen();
     checkBrowseMode();
-    int at = std::max(row_, 0);
-    rows_.insert(rows_.begin() + at, CalendarRecord{});
-    rowids_.insert(rowids_.begin() + at, 0);
-    row_ = at;
+    row_ = std::max(row_, 0);
+    cur_ = {};
+    rec_ = &cur_;
+    curId_ = 0;
+    pending_ = true;
     modified_ = false;
     setState(State::Insert);
     notifyRecords();
@@ -277,7 +488,8 @@ void CalendarTable::edit() {
         insert();
         return;
     }
-    backup_ = rows_[static_cast<std::size_t>(row_)];
+    keepCurrent();
+    backup_ = cur_;
     modified_ = false;
     setState(State::Edit);
 }
@@ -285,7 +497,7 @@ void CalendarTable::edit() {
 void CalendarTable::setField(int field, const std::string& text) {
     checkRange(field, 0, fieldCount() - 1, "field");
     if (state_ == State::Browse || state_ == State::Inactive) edit();
-    rows_[static_cast<std::size_t>(row_)].f[static_cast<std::size_t>(field)] = text;
+    cur_.f[static_cast<std::size_t>(field)] = text;
     modified_ = true;
     if (held_)
         pendingRecords_ = true;
@@ -293,21 +505,13 @@ void CalendarTable::setField(int field, const std::string& text) {
         emit rowChanged(row_);
 }
 
-int CalendarTable::sortedPosition(const std::string& key, int skip) const {
-    int pos = 0;
-    for (int i = 0; i < recordCount(); ++i)
-        if (i != skip && rows_[static_cast<std::size_t>(i)].key() < key) ++pos;
-    return pos;
-}
-
-std::string CalendarTable::validateKey(const CalendarRecord& r, int skip) const {
+std::string CalendarTable::validateKey(const CalendarRecord& r) const {
     const std::string& key = r.key();
     const std::string field(info().fields[0]);
     if (auto fault = keyFault(kind_, key); fault && fault->kind == RecordFault::Kind::Form)
         return visibleText(fault->text);
-    for (int i = 0; i < recordCount(); ++i)
-        if (i != skip && rows_[static_cast<std::size_t>(i)].key() == key)
-            return field + quoteValue(key) + "のレコードはすでにあります";
+    if (auto id = idOfKey(key); id && *id != curId_)
+        return field + quoteValue(key) + "のレコードはすでにあります";
     return {};
 }
 
@@ -321,8 +525,8 @@ void CalendarTable::post() {
             setState(State::Browse);
         return;
     }
-    CalendarRecord& r = rows_[static_cast<std::size_t>(row_)];
-    if (std::string problem = validateKey(r, row_); !problem.empty()) throw Error(problem);
+    const CalendarRecord& r = cur_;
+    if (std::string problem = validateKey(r); !problem.empty()) throw Error(problem);
     // Nothing is stored that its board cannot be computed from; the typed
     // values stay for correction.
     if (!check_) throw Error("暦の記録を確かめる手段がないため登録できません。");
@@ -345,7 +549,7 @@ void CalendarTable::post() {
     }
     for (int i = 0; i < fieldCount(); ++i)
         query.addBindValue(QString::fromStdString(r.f[static_cast<std::size_t>(i)]));
-    if (state_ == State::Edit) query.addBindValue(rowids_[static_cast<std::size_t>(row_)]);
+    if (state_ == State::Edit) query.addBindValue(curId_);
 
     if (!db_.transaction())
         throw Error("書き込みを始められません: " + sqlError(db_.lastError()).toStdString());
@@ -354,17 +558,16 @@ void CalendarTable::post() {
         db_.rollback();
         throw Error("レコードを書き込めません: " + why.toStdString());
     }
-    if (state_ == State::Insert) rowids_[static_cast<std::size_t>(row_)] = query.lastInsertId().toLongLong();
+    if (state_ == State::Insert) {
+        curId_ = query.lastInsertId().toLongLong();
+        ++stored_;
+        pending_ = false;
+    }
+    forget();
 
-    // Keep the records in key order; the cursor follows the posted record.
-    int to = sortedPosition(r.key(), row_);
+    // The records stay in key order; the cursor follows the posted record.
+    const int to = keysBefore(r.key());
     if (to != row_) {
-        CalendarRecord moved = std::move(r);
-        qint64 id = rowids_[static_cast<std::size_t>(row_)];
-        rows_.erase(rows_.begin() + row_);
-        rowids_.erase(rowids_.begin() + row_);
-        rows_.insert(rows_.begin() + to, std::move(moved));
-        rowids_.insert(rowids_.begin() + to, id);
         row_ = to;
         notifyCurrent();
     }
@@ -375,14 +578,13 @@ void CalendarTable::post() {
 
 void CalendarTable::cancel() {
     if (state_ == State::Edit) {
-        rows_[static_cast<std::size_t>(row_)] = backup_;
+        cur_ = backup_;
         modified_ = false;
         setState(State::Browse);
         notifyRecords();
     } else if (state_ == State::Insert) {
-        rows_.erase(rows_.begin() + row_);
-        rowids_.erase(rowids_.begin() + row_);
-        if (row_ >= recordCount()) row_ = recordCount() - 1;
+        pending_ = false;
+        readRow(std::min(row_, stored_ - 1));
         modified_ = false;
         setState(State::Browse);
         notifyRecords();
@@ -400,11 +602,11 @@ void CalendarTable::remove() {
     if (row_ < 0) return;
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(q(info().tableName)));
-    query.addBindValue(rowids_[static_cast<std::size_t>(row_)]);
+    query.addBindValue(curId_);
     if (!query.exec()) throw Error("レコードを削除できません: " + sqlError(query.lastError()).toStdString());
-    rows_.erase(rows_.begin() + row_);
-    rowids_.erase(rowids_.begin() + row_);
-    if (row_ >= recordCount()) row_ = recordCount() - 1;
+    --stored_;
+    forget();
+    readRow(std::min(row_, stored_ - 1));
     notifyRecords();
     notifyCurrent();
 }
@@ -413,8 +615,9 @@ void CalendarTable::refresh() {
     requireOpen();
     checkBrowseMode();
     const std::string key = current().key();
-    load();
-    row_ = rows_.empty() ? -1 : std::min(std::max(row_, 0), recordCount() - 1);
+    forget();
+    countRecords();
+    readRow(stored_ == 0 ? -1 : std::min(std::max(row_, 0), stored_ - 1));
     notifyRecords();
     if (!findKey(key)) notifyCurrent();
 }

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 
 #include "boardrun.h"
 #include "calendarfixture.h"
@@ -17,6 +18,13 @@
 using namespace hoshi;
 
 namespace {
+
+// "YYYY/MM/DD" of non-negative numbers.
+std::string dayKey(int y, int m, int d) {
+    char key[16];
+    std::snprintf(key, sizeof key, "%04d/%02d/%02d", y, m, d);
+    return key;
+}
 
 // The fields after the key of a record a post accepts.
 const std::vector<std::string> goodDay = {"甲子", "陽", "1", "冬至", "上元", "12/22", "00:00"};
@@ -458,7 +466,7 @@ TEST(StoreSequences, RecordsByRowInAnyOrder) {
     std::vector<std::string> keys;
     for (int y = 1990; y <= 1992; ++y)
         for (int m = 12; m >= 1; --m)
-            for (int d = 1; d <= 28; ++d) keys.push_back(schema::makeKey(schema::TableKind::Day, y, m, d));
+            for (int d = 1; d <= 28; ++d) keys.push_back(dayKey(y, m, d));
     {
         // One transaction: a thousand records written at once.
         writeTable(dir.path(), schema::TableKind::Day, {});
