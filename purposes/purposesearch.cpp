@@ -17,7 +17,19 @@ SearchRule ruleOf(const PurposeSearchDef& entry, std::function<bool()> female) {
 }
 
 PurposeSearch::PurposeSearch(BoardKind kind, SearchRule rule, const TKanMo1& kanmo)
-    : kind_(kind), rule_(std::move(rule)), kanmo_(kanmo) {}
+    : kind_(kind), rule_(std::move(rule)), kanmo_(kanmo) {
+    static_assert(static_cast<int>(Kitikaku::count_) < 64);
+    for (Kitikaku k : rule_.set) set_ |= std::uint64_t{1} << static_cast<int>(k);
+    for (Kitikaku k : rule_.femaleSet) femaleSet_ |= std::uint64_t{1} << static_cast<int>(k);
+}
+
+bool PurposeSearch::accepts(int code) const {
+    if (rule_.set.empty()) return true;
+    if (code < 0 || code >= 64) return false;
+    // The "女" set is chosen as SearchRule::accepts chooses it, reading the flag at each palace.
+    const bool female = !rule_.femaleSet.empty() && rule_.female && rule_.female();
+    return ((female ? femaleSet_ : set_) >> code) & 1;
+}
 
 std::vector<PalaceNo> PurposeSearch::qualifying(const BoardFields& b) const {
     std::vector<PalaceNo> out;
@@ -28,6 +40,27 @@ std::vector<PalaceNo> PurposeSearch::qualifying(const BoardFields& b) const {
         if (rule_.accepts(b.kitikaku[p])) out.push_back(p);
     }
     return out;
+}
+
+std::vector<PalaceNo> PurposeSearch::qualifying(const RuleReads& r) const {
+    std::vector<PalaceNo> out;
+    for (PalaceNo p : outerPalaces)
+        if ((r.good >> p & 1) && accepts(r.kitikaku[static_cast<std::size_t>(p)])) out.push_back(p);
+    return out;
+}
+
+std::optional<RuleReads> PurposeSearch::reads(const BoardFields& b) const {
+    RuleReads r;
+    for (PalaceNo p : outerPalaces) {
+        const auto i = static_cast<std::size_t>(p);
+        // The names as the lookup reads them, without its report.
+        const StemNo h = stemOf(b.ten[i]);
+        const StemNo e = stemOf(b.ti[i]);
+        if ((h == 0 && !b.ten[i].empty()) || (e == 0 && !b.ti[i].empty())) return std::nullopt;
+        if (TKanMo1::mark(h, e) == "○") r.good = static_cast<std::uint16_t>(r.good | 1u << p);
+        r.kitikaku[i] = static_cast<std::int16_t>(b.kitikaku[i]);
+    }
+    return r;
 }
 
 std::string PurposeSearch::directionsText(const std::vector<PalaceNo>& palaces) {
@@ -73,8 +106,19 @@ ScanEnd PurposeSearch::scan(SearchBoard& b, bool forward, SearchLabels& labels) 
                 continue;
             }
             for (int pos = firstHourPosition; pos <= lastHourPosition && found.empty(); ++pos) {
-                b.calculate(pos + 1);
-                found = qualifying(b.board());
+                const int slot = pos + 1;
+                if (const RuleReads* known = b.known(slot)) {
+                    found = qualifying(*known);
+                    continue;
+                }
+                b.calculate(slot);
+                const std::optional<RuleReads> r = reads(b.board());
+                if (!r) {
+                    found = qualifying(b.board());
+                    continue;
+                }
+                b.keep(*r);
+                found = qualifying(*r);
             }
         }
     } catch (...) {

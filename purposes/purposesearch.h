@@ -8,7 +8,9 @@
 // run that decodes and calculates the current record, and what is shown
 // when an operation ends. Its result is the two label texts.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +21,13 @@
 #include "kanmo1.h"
 
 namespace hoshi {
+
+// What a rule reads of a board: which outer palaces have the stem-pair mark
+// "○", and the pattern code of each palace.
+struct RuleReads {
+    std::uint16_t good = 0; // bit p: palace p
+    std::array<std::int16_t, 10> kitikaku{};
+};
 
 // What a search moves and reads. The cursor has the calendar table's
 // semantics: a move that finds no record sets the end (or beginning) flag
@@ -43,6 +52,20 @@ public:
     virtual void calculate(int slot) = 0;
     virtual const BoardFields& board() const = 0;
     virtual Period period() const = 0;
+
+    // A board whose inputs equal those of a board calculated before gives
+    // the same reads, so it need not be calculated to be judged. known:
+    // the reads of the current record's board at `slot` when a board with
+    // the same inputs was kept, else nullptr; it decodes the record as
+    // calculate does (throwing at the same step), and a board it answers
+    // for counts as calculated: end(false) calculates it in full when the
+    // scan stops on it. keep: the reads of the board calculate calculated
+    // last.
+    virtual const RuleReads* known(int slot) {
+        (void)slot;
+        return nullptr;
+    }
+    virtual void keep(const RuleReads& reads) { (void)reads; }
 
     // An operation's scan runs between begin and end. `failed`: it ends on
     // an error (which the engine then throws on). The board to show is the
@@ -89,6 +112,11 @@ public:
 
     // The outer palaces of a board that qualify, in palace order.
     std::vector<PalaceNo> qualifying(const BoardFields& board) const;
+    std::vector<PalaceNo> qualifying(const RuleReads& reads) const;
+    // What the rule reads of a board; nullopt when a stem name is not
+    // known (the lookup reports such a name, so that board is judged by
+    // qualifying(board)).
+    std::optional<RuleReads> reads(const BoardFields& board) const;
 
     // "<南> <西> " for palaces 2 and 6.
     static std::string directionsText(const std::vector<PalaceNo>& palaces);
@@ -100,10 +128,13 @@ public:
 
 private:
     ScanEnd scan(SearchBoard& b, bool forward, SearchLabels& labels) const;
+    // rule_.accepts(code) for the kept reads, the sets as bit masks.
+    bool accepts(int code) const;
 
     BoardKind kind_;
     SearchRule rule_;
     const TKanMo1& kanmo_;
+    std::uint64_t set_ = 0, femaleSet_ = 0; // bit c: code c in rule_.set, rule_.femaleSet
 };
 
 // The rule of a catalogue search; `female` is read for the 縁づくり rule.

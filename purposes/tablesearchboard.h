@@ -3,7 +3,12 @@
 // kind, with no screen: the command-line search uses it as it is, the
 // purpose screens add what the board screen shows when an operation ends.
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "boardrun.h"
 #include "calendartable.h"
@@ -23,6 +28,15 @@ public:
     bool bof() const override { return table_.bof(); }
     void computeShown() override;
     void calculate(int slot) override;
+    // The hour board's inputs are the slot and the day record's 干支, 節気
+    // and 3元 (its date only names the period): boards with equal inputs
+    // share their reads, kept for the life of this board.
+    const RuleReads* known(int slot) override;
+    void keep(const RuleReads& reads) override;
+    // True for a key the hour decoder's date steps read without error
+    // ("YYYY/MM/DD", month 01..12, day 01..31): a record with such a key and
+    // texts that decoded before needs no decode to be judged.
+    static bool decodesAsIs(std::string_view key);
     const BoardFields& board() const override { return run_.fields(); }
     Period period() const override { return run_.period(); }
     // Views of the table follow the cursor once, when the scan ends. The
@@ -55,6 +69,16 @@ private:
     int startSlot_;
     int decodedRow_ = -1; // the hour record decoded last in this scan
     std::optional<NotificationHold> hold_;
+
+    void decodeDay(int slot); // the current hour record, once per row
+    bool lookUpInputs();      // inputs_ of the current record's texts, when they decoded before
+    int checkedRow_ = -1;     // the row whose inputs_ are known
+    bool stale_ = false;      // the calculator is behind: boards since were judged by kept reads
+    int inputs_ = -1;         // the decoded record's inputs, numbered by inputIds_
+    std::unordered_map<std::string, int> inputIds_;
+    std::string inputText_;
+    std::vector<RuleReads> reads_;   // by inputs × 12 + slot - 1
+    std::vector<std::uint8_t> kept_; // reads_ holds that board's reads
 };
 
 } // namespace hoshi

@@ -7,14 +7,23 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "calendarfixture.h"
+#include "decoders.h"
 #include "patterntexts.h"
 #include "tablesearchboard.h"
 
 using namespace hoshi;
 
 namespace {
+
+// "YYYY/MM/DD" of non-negative numbers.
+std::string dayKey(int y, int m, int d) {
+    char key[16];
+    std::snprintf(key, sizeof key, "%04d/%02d/%02d", y, m, d);
+    return key;
+}
 
 struct NoSink : MessageSink {
     void information(const std::string&) override {}
@@ -54,6 +63,115 @@ TEST(TableSearch, TheFoundBoardIsCalculatedInFull) {
     EXPECT_EQ(calc.kyokaku.kakuFlag, fresh.kyokaku.kakuFlag);
     EXPECT_EQ(calc.kyokaku.banFlag, fresh.kyokaku.banFlag);
     EXPECT_EQ(calc.kyokaku.hanginSeiFlag, fresh.kyokaku.hanginSeiFlag);
+}
+
+// The same search without the kept reads: every board calculated.
+class EveryBoard : public SearchBoard {
+public:
+    explicit EveryBoard(TableSearchBoard& b) : b_(b) {}
+    bool findKey(const std::string& key) override { return b_.findKey(key); }
+    void next() override { b_.next(); }
+    void prior() override { b_.prior(); }
+    bool eof() const override { return b_.eof(); }
+    bool bof() const override { return b_.bof(); }
+    void computeShown() override { b_.computeShown(); }
+    void calculate(int slot) override { b_.calculate(slot); }
+    const BoardFields& board() const override { return b_.board(); }
+    Period period() const override { return b_.period(); }
+    void begin() override { b_.begin(); }
+    void end(bool failed) override { b_.end(failed); }
+
+private:
+    TableSearchBoard& b_;
+};
+
+// Hour boards whose record shares 干支, 節気 and 3元 with an earlier one are
+// judged by the kept reads: every search finds what calculating every board
+// finds, forward and back, and stops on the same board calculated in full.
+TEST(TableSearch, KeptReadsFindWhatEveryBoardFinds) {
+    QTemporaryDir dir;
+    std::vector<std::vector<std::string>> records;
+    for (int i = 0; i < 96; ++i) { // from day 60 on, the inputs of days 0..35 again
+        const int k = i % 60;
+        records.push_back({dayKey(2001, 1 + i / 28, 1 + i % 28),
+                           std::string(kanName[static_cast<std::size_t>(k % 10 + 1)]) +
+                               std::string(siName[static_cast<std::size_t>(k % 12 + 1)]),
+                           "陽", "1", std::string(sekkiName[static_cast<std::size_t>((i / 30) % 2 * 9)]),
+                           std::string(sangenName[static_cast<std::size_t>(i % 3 + 1)]), "05/05", "20:39"});
+    }
+    // Known texts under a key the decoder refuses: the scans stop there with its error.
+    records.push_back({"2001/04/3x", "甲子", "陽", "1", "冬至", "上元", "05/05", "20:39"});
+    test::writeCalendarTable(dir.path(), schema::TableKind::Day, records);
+    NoSink sink;
+    TKanMo1 kanmo(sink);
+    static constexpr std::array<Kitikaku, 1> never = {Kitikaku::count_};
+    std::vector<SearchRule> rules = {SearchRule{never, {}, {}}};
+    for (const Purpose& p : purposes())
+        for (const PurposeSearchDef& d : p.searches)
+            if (d.kind == BoardKind::hour) rules.push_back(ruleOf(d));
+    for (std::size_t n = 0; n < rules.size(); ++n) {
+        SCOPED_TRACE("rule " + std::to_string(n));
+        const PurposeSearch search(BoardKind::hour, rules[n], kanmo);
+        Calculators kept, every;
+        assignPatternTexts(kept.kyokaku);
+        assignPatternTexts(every.kyokaku);
+        CalendarTable t1(schema::TableKind::Day), t2(schema::TableKind::Day);
+        t1.open(dir.path());
+        t2.open(dir.path());
+        BoardRun r1(BoardKind::hour, kept, kanmo), r2(BoardKind::hour, every, kanmo);
+        TableSearchBoard b1(t1, r1);
+        TableSearchBoard inner(t2, r2);
+        EveryBoard b2(inner);
+        for (bool forward : {true, false, true}) {
+            for (int found = 0; found < 200; ++found) {
+                SearchLabels l1, l2;
+                std::string error1, error2;
+                auto scan = [&](SearchBoard& b, SearchLabels& l, std::string& error) {
+                    try {
+                        return forward ? search.next(b, l) : search.previous(b, l);
+                    } catch (const Error& e) {
+                        error = e.what();
+                        return ScanEnd::flagSet;
+                    }
+                };
+                const ScanEnd e1 = scan(b1, l1, error1);
+                const ScanEnd e2 = scan(b2, l2, error2);
+                ASSERT_EQ(e1, e2);
+                EXPECT_EQ(error1, error2);
+                EXPECT_EQ(l1.period, l2.period);
+                EXPECT_EQ(l1.directions, l2.directions);
+                EXPECT_EQ(t1.recNo(), t2.recNo());
+                EXPECT_EQ(kept.jiban.jisi, every.jiban.jisi);
+                EXPECT_EQ(kept.jiban.ten, every.jiban.ten);
+                EXPECT_EQ(kept.jiban.mon, every.jiban.mon);
+                EXPECT_EQ(kept.jiban.kitikaku, every.jiban.kitikaku);
+                EXPECT_EQ(kept.kyokaku.kakuFlag, every.kyokaku.kakuFlag);
+                EXPECT_EQ(kept.kyokaku.banFlag, every.kyokaku.banFlag);
+                if (e1 != ScanEnd::found || !error1.empty()) break;
+            }
+        }
+    }
+}
+
+// What the search reads without decoding, the hour decoder reads without error.
+TEST(TableSearch, KeysReadWithoutDecodingDecode) {
+    Tjiban j;
+    int accepted = 0;
+    std::vector<std::string> keys = {"2001-05-03",     "2001/5/03",   "2001/05/3",
+                                     "２００１/05/03", "2001/05/03 ", "+001/05/03",
+                                     "2001/+5/03",     "2001/05/-3",  ""};
+    for (int year : {0, 1312, 1900, 1999, 2000, 2024, 2100, 9999})
+        for (int month = 0; month <= 13; ++month)
+            for (int day = 0; day <= 32; ++day) keys.push_back(dayKey(year, month, day));
+    for (const std::string& key : keys) {
+        if (!TableSearchBoard::decodesAsIs(key)) continue;
+        ++accepted;
+        const CalendarRecord r{{key, "甲子", "陽", "1", "冬至", "上元", "12/22", "00:00"}};
+        EXPECT_NO_THROW(decodeHourRecord(r, 5, j)) << key;
+    }
+    EXPECT_EQ(accepted, 8 * 12 * 31);
+    EXPECT_FALSE(TableSearchBoard::decodesAsIs("2001/13/01"));
+    EXPECT_FALSE(TableSearchBoard::decodesAsIs("2001/04/3x"));
 }
 
 } // namespace
