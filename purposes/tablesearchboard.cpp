@@ -68,7 +68,7 @@ const RuleReads* TableSearchBoard::known(int slot) {
     if (checkedRow_ != table_.recNo()) {
         // Texts that decoded before, under a key the decoder reads as it
         // stands, decode again: the decode waits for a board to calculate.
-        checkRange(slot, 1, 12, "hour slot");
+        checkRange(slot, 1, 12, Field::hourSlot);
         if (decodesAsIs(table_.current().key()) && lookUpInputs())
             checkedRow_ = table_.recNo();
         else
