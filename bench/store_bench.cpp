@@ -95,7 +95,7 @@ void BM_OpenStore(benchmark::State& state) {
         Thoshimidb1 store;
         auto error = store.hoshimidb1Create(generatedCalendar(), computeBoards);
         if (error) state.SkipWithError(error->toStdString().c_str());
-        benchmark::DoNotOptimize(store.Table1.recordCount());
+        benchmark::DoNotOptimize(store.dayTable.recordCount());
     }
 }
 

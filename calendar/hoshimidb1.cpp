@@ -7,7 +7,7 @@ namespace hoshi {
 Thoshimidb1::Thoshimidb1(QObject* parent) : QObject(parent) {}
 
 std::optional<QString> Thoshimidb1::hoshimidb1Create(const QString& folder, const BoardCheck& computes) {
-    for (CalendarTable* t : {&Table1, &Table2, &Table3}) {
+    for (CalendarTable* t : {&dayTable, &monthTable, &yearTable}) {
         t->setBoardCheck(computes);
         try {
             t->open(folder);
@@ -21,25 +21,25 @@ std::optional<QString> Thoshimidb1::hoshimidb1Create(const QString& folder, cons
 CalendarTable& Thoshimidb1::table(schema::TableKind k) {
     switch (k) {
     case schema::TableKind::Day:
-        return Table1;
+        return dayTable;
     case schema::TableKind::Month:
-        return Table2;
+        return monthTable;
     case schema::TableKind::Year:
-        return Table3;
+        return yearTable;
     }
-    return Table1;
+    return dayTable;
 }
 
 CalendarModel& Thoshimidb1::model(schema::TableKind k) {
     switch (k) {
     case schema::TableKind::Day:
-        return DataSource1;
+        return dayModel;
     case schema::TableKind::Month:
-        return DataSource2;
+        return monthModel;
     case schema::TableKind::Year:
-        return DataSource3;
+        return yearModel;
     }
-    return DataSource1;
+    return dayModel;
 }
 
 } // namespace hoshi

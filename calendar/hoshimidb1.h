@@ -1,8 +1,8 @@
 #pragma once
 // Thoshimidb1: the calendar store. It opens the three calendar tables from
-// the folder its creator names, Table1 (days), Table2
-// (months), Table3 (years) in that order, and keeps them open for the life of
-// the program. DataSource1..3 are the models the screens' grids bind to.
+// the folder its creator names, dayTable (days), monthTable
+// (months), yearTable (years) in that order, and keeps them open for the life of
+// the program. dayModel..3 are the models the screens' grids bind to.
 
 #include <QObject>
 #include <QString>
@@ -25,12 +25,12 @@ public:
     // refuses a record that `computes` cannot compute the boards of.
     std::optional<QString> hoshimidb1Create(const QString& folder, const BoardCheck& computes);
 
-    CalendarTable Table1{schema::TableKind::Day};
-    CalendarTable Table2{schema::TableKind::Month};
-    CalendarTable Table3{schema::TableKind::Year};
-    CalendarModel DataSource1{Table1};
-    CalendarModel DataSource2{Table2};
-    CalendarModel DataSource3{Table3};
+    CalendarTable dayTable{schema::TableKind::Day};
+    CalendarTable monthTable{schema::TableKind::Month};
+    CalendarTable yearTable{schema::TableKind::Year};
+    CalendarModel dayModel{dayTable};
+    CalendarModel monthModel{monthTable};
+    CalendarModel yearModel{yearTable};
 
     CalendarTable& table(schema::TableKind k);
     CalendarModel& model(schema::TableKind k);

@@ -76,32 +76,32 @@ TBoardScreen::TBoardScreen(BoardKind kind, Calculators& calc, const TKanMo1& kan
 }
 
 void TBoardScreen::buildPanel(const std::vector<BoundField>& fields) {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, g_.client.width(), g_.panelHeight);
-    Panel1->setAutoFillBackground(true);
-    QPalette pp = Panel1->palette();
+    panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(0, 0, g_.client.width(), g_.panelHeight);
+    panel->setAutoFillBackground(true);
+    QPalette pp = panel->palette();
     pp.setColor(QPalette::Window, QColor(212, 208, 200));
-    Panel1->setPalette(pp);
+    panel->setPalette(pp);
 
-    CaptionDBNavi1 = new TCaptionDBNavi(Panel1);
-    CaptionDBNavi1->setObjectName(QStringLiteral("CaptionDBNavi1"));
-    CaptionDBNavi1->setGeometry(4, (g_.panelHeight - g_.navigator.height()) / 2, g_.navigator.width(),
-                                g_.navigator.height());
-    CaptionDBNavi1->setFont(pixelFont(12));
-    CaptionDBNavi1->setVisibleButtons(TCaptionDBNavi::AllButtons &
-                                      ~TCaptionDBNavi::Buttons(TCaptionDBNavi::Delete));
-    CaptionDBNavi1->setCaptions({QStringLiteral("先頭"), QStringLiteral("前へ"), QStringLiteral("後へ"),
-                                 QStringLiteral("最後"), QStringLiteral("挿入"), QStringLiteral("削除"),
-                                 QStringLiteral("編集"), QStringLiteral("登録"), QStringLiteral("取消"),
-                                 QStringLiteral("更新")});
-    connect(CaptionDBNavi1, &TCaptionDBNavi::actionStarting, this, [this] { DBGrid1->commitOpenEditor(); });
-    connect(CaptionDBNavi1, &TCaptionDBNavi::clicked, this,
+    navigator = new TCaptionDBNavi(panel);
+    navigator->setObjectName(QStringLiteral("CaptionDBNavi1"));
+    navigator->setGeometry(4, (g_.panelHeight - g_.navigator.height()) / 2, g_.navigator.width(),
+                           g_.navigator.height());
+    navigator->setFont(pixelFont(12));
+    navigator->setVisibleButtons(TCaptionDBNavi::AllButtons &
+                                 ~TCaptionDBNavi::Buttons(TCaptionDBNavi::Delete));
+    navigator->setCaptions({QStringLiteral("先頭"), QStringLiteral("前へ"), QStringLiteral("後へ"),
+                            QStringLiteral("最後"), QStringLiteral("挿入"), QStringLiteral("削除"),
+                            QStringLiteral("編集"), QStringLiteral("登録"), QStringLiteral("取消"),
+                            QStringLiteral("更新")});
+    connect(navigator, &TCaptionDBNavi::actionStarting, this, [this] { grid->commitOpenEditor(); });
+    connect(navigator, &TCaptionDBNavi::clicked, this,
             [this](TCaptionDBNavi::Button b) { CaptionDBNavi1Click(b); });
-    connect(CaptionDBNavi1, &TCaptionDBNavi::actionFailed, this,
+    connect(navigator, &TCaptionDBNavi::actionFailed, this,
             [this](TCaptionDBNavi::Button, const QString& text) { showErrorBox(this, text); });
 
-    computeButton = new QPushButton(g_.computeCaption, Panel1);
+    computeButton = new QPushButton(g_.computeCaption, panel);
     computeButton->setObjectName(QStringLiteral("kantei"));
     computeButton->hide();
     connect(computeButton, &QPushButton::clicked, this, [this] { compute(); });
@@ -109,7 +109,7 @@ void TBoardScreen::buildPanel(const std::vector<BoundField>& fields) {
     int x = g_.navigator.width() + 14;
     const int h = 22;
     for (const BoundField& f : fields) {
-        auto* e = new QLineEdit(Panel1);
+        auto* e = new QLineEdit(panel);
         e->setObjectName(f.name);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
@@ -118,14 +118,14 @@ void TBoardScreen::buildPanel(const std::vector<BoundField>& fields) {
         boundEdits.push_back(e);
         x += f.width + 4;
         if (f.name == QStringLiteral("ymd") && kind_ == BoardKind::year) {
-            auto* unit = new QLabel(QStringLiteral("年"), Panel1);
+            auto* unit = new QLabel(QStringLiteral("年"), panel);
             unit->setGeometry(x, (g_.panelHeight - h) / 2, 16, h);
             x += 20;
         }
     }
     // After the record's fields: the warning that the board below is not
     // this record's.
-    mismatchlbl = new QLabel(QStringLiteral("選択中の行とは別の盤"), Panel1);
+    mismatchlbl = new QLabel(QStringLiteral("選択中の行とは別の盤"), panel);
     mismatchlbl->setObjectName(QStringLiteral("mismatchlbl"));
     mismatchlbl->setGeometry(x + 2, (g_.panelHeight - h) / 2, g_.client.width() - x - 6, h);
     mismatchlbl->setFont(pixelFont(12, true));
@@ -141,33 +141,33 @@ QLineEdit* TBoardScreen::boundEdit(const QString& name) const {
 }
 
 void TBoardScreen::buildGrid() {
-    DBGrid1 = new CalendarGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setGeometry(0, g_.panelHeight, g_.gridWidth, g_.client.height() - g_.panelHeight);
-    DBGrid1->setFrameShape(QFrame::NoFrame);
-    DBGrid1->setFont(pixelFont(12));
-    DBGrid1->horizontalHeader()->setFont(pixelFont(g_.gridTitlePx));
-    DBGrid1->horizontalHeader()->setMinimumSectionSize(12);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(18);
-    DBGrid1->verticalHeader()->setFixedWidth(12);
-    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DBGrid1->verticalHeader()->setFont(pixelFont(1));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
-    DBGrid1->setWordWrap(false);
-    DBGrid1->setTextElideMode(Qt::ElideNone);
-    DBGrid1->setStyleSheet(
+    grid = new CalendarGrid(this);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    grid->setGeometry(0, g_.panelHeight, g_.gridWidth, g_.client.height() - g_.panelHeight);
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->setFont(pixelFont(12));
+    grid->horizontalHeader()->setFont(pixelFont(g_.gridTitlePx));
+    grid->horizontalHeader()->setMinimumSectionSize(12);
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->verticalHeader()->setFixedWidth(12);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setFont(pixelFont(1));
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setStyleSheet(
         QStringLiteral("QTableView::item { padding: 0px 2px; } QHeaderView::section { padding: 0px 1px; }"));
-    DBGrid1->installEventFilter(new GridKeys(DBGrid1, [this] {
+    grid->installEventFilter(new GridKeys(grid, [this] {
         if (table_ && table_->state() != RecordCursor::State::Browse) {
             table_->cancel();
             refreshBoundFields();
         }
     }));
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex&) { DBGrid1CellClick(); });
-    connect(DBGrid1, &CalendarGrid::editingStarted, this, [this](int row) {
+    connect(grid, &QTableView::clicked, this, [this](const QModelIndex&) { DBGrid1CellClick(); });
+    connect(grid, &CalendarGrid::editingStarted, this, [this](int row) {
         if (!table_) return;
         try {
             if (row != table_->recNo()) table_->moveTo(row);
@@ -205,9 +205,9 @@ void TBoardScreen::buildBoard() {
         QString caption;
     };
     const Action actions[] = {{houitori, "houitori", QStringLiteral("方位取")},
-                              {detaail, "detaail", QStringLiteral("詳細")},
+                              {detailButton, "detaail", QStringLiteral("詳細")},
                               {prnbtn, "prnbtn", QStringLiteral("印刷")},
-                              {BitBtn1, "BitBtn1", QStringLiteral("閉じる")}};
+                              {closeButton, "BitBtn1", QStringLiteral("閉じる")}};
     int bx = f.x() + frameWidth - 4 * 53 + 3;
     for (const Action& a : actions) {
         a.button = new QPushButton(a.caption, this);
@@ -217,9 +217,9 @@ void TBoardScreen::buildBoard() {
         bx += 53;
     }
     connect(houitori, &QPushButton::clicked, this, [this] { houitoriClick(); });
-    connect(detaail, &QPushButton::clicked, this, [this] { detaailClick(); });
+    connect(detailButton, &QPushButton::clicked, this, [this] { detaailClick(); });
     connect(prnbtn, &QPushButton::clicked, this, [this] { prnbtnClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::hide);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
 
     auto direction = [&](const QString& text, int x, int y, int w, Qt::Alignment align) {
         auto* l = new QLabel(text, this);
@@ -294,34 +294,33 @@ void TBoardScreen::paintEvent(QPaintEvent* event) {
 void TBoardScreen::attach(Thoshimidb1& store) {
     table_ = &store.table(boardKind(kind_).table);
     model_ = &store.model(boardKind(kind_).table);
-    DBGrid1->setModel(model_);
+    grid->setModel(model_);
     // Each column takes its own width, or more where the font needs it to
     // show the field's widest form and its title whole.
-    const QFontMetrics cellMetrics(DBGrid1->font()), titleMetrics(DBGrid1->horizontalHeader()->font());
+    const QFontMetrics cellMetrics(grid->font()), titleMetrics(grid->horizontalHeader()->font());
     for (const Column& col : columns_) {
         int c = table_->fieldIndex(col.field);
         if (c < 0) continue;
         const QString title = col.title.isEmpty() ? qs(col.field) : col.title;
         const int need =
             std::max(cellMetrics.horizontalAdvance(col.sample), titleMetrics.horizontalAdvance(title)) + 6;
-        DBGrid1->setColumnWidth(c, std::max(col.width, need));
+        grid->setColumnWidth(c, std::max(col.width, need));
         if (!col.title.isEmpty()) model_->setHeaderData(c, Qt::Horizontal, col.title);
     }
-    CaptionDBNavi1->setCursor(table_);
+    navigator->setCursor(table_);
     connect(table_, &CalendarTable::currentChanged, this, [this](int row) { followCursor(row); });
     connect(table_, &CalendarTable::rowChanged, this, [this](int) { refreshBoundFields(); });
     connect(table_, &CalendarTable::recordsChanged, this, [this] {
         refreshBoundFields();
         followCursor(table_->recNo());
     });
-    connect(table_, &CalendarTable::stateChanged, CaptionDBNavi1,
-            [this] { CaptionDBNavi1->updateButtons(); });
+    connect(table_, &CalendarTable::stateChanged, navigator, [this] { navigator->updateButtons(); });
     // The model is shared by every grid on the table: only the grid that
     // wrote the cell reports its refusal.
     connect(model_, &CalendarModel::failed, this, [this](const QString& text) {
-        if (DBGrid1->committing()) showErrorBox(this, text);
+        if (grid->committing()) showErrorBox(this, text);
     });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
                 if (now.isValid()) gridRowChanged(now.row());
             });
@@ -333,7 +332,7 @@ void TBoardScreen::refreshBoundFields() {
     if (!table_) return;
     for (std::size_t i = 0; i < fields_.size(); ++i)
         boundEdits[i]->setText(table_->fieldText(fields_[i].field));
-    CaptionDBNavi1->updateButtons();
+    navigator->updateButtons();
     markBoardOwner();
 }
 
@@ -369,11 +368,11 @@ void TBoardScreen::followCursor(int row) {
     refreshBoundFields();
     if (row < 0 || !model_ || following_) return;
     following_ = true;
-    QModelIndex cur = DBGrid1->currentIndex();
+    QModelIndex cur = grid->currentIndex();
     QModelIndex target = model_->index(row, cur.isValid() ? cur.column() : 0);
     if (cur.row() != row) {
-        DBGrid1->setCurrentIndex(target);
-        DBGrid1->scrollTo(target);
+        grid->setCurrentIndex(target);
+        grid->scrollTo(target);
     }
     following_ = false;
 }

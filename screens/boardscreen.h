@@ -130,19 +130,19 @@ public:
 
     // Components, reached by name as the screens' handlers and later screens
     // (detail, direction-taking, printing, searches) read them.
-    QWidget* Panel1 = nullptr;
-    TCaptionDBNavi* CaptionDBNavi1 = nullptr;
+    QWidget* panel = nullptr;
+    TCaptionDBNavi* navigator = nullptr;
     QPushButton* computeButton = nullptr; // hidden; its click is the compute operation
     std::vector<QLineEdit*> boundEdits;
-    CalendarGrid* DBGrid1 = nullptr;
+    CalendarGrid* grid = nullptr;
     QLabel* kansi = nullptr;
     QLabel* rokugilbl = nullptr;
     QLabel* boardlbl = nullptr;    // whose board is shown: "2026/12/13 未の刻の盤"
     QLabel* mismatchlbl = nullptr; // shown while the board is not the current record's
     QPushButton* houitori = nullptr;
-    QPushButton* detaail = nullptr;
+    QPushButton* detailButton = nullptr;
     QPushButton* prnbtn = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    QPushButton* closeButton = nullptr;
     Palaces<QToolButton*> tenCell{}, tiCell{}, seiCell{}, monCell{}, kyuCell{}, jinCell{};
     Palaces<QPlainTextEdit*> Memo{}; // none for palace 5
     QLineEdit* boundEdit(const QString& name) const;

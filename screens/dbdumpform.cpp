@@ -12,25 +12,25 @@ TDBDUMPForm::TDBDUMPForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFont(uiFont());
     setFixedSize(708, 517);
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(4, 4, 700, 441);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setReadOnly(true);
+    memo = new QPlainTextEdit(QStringLiteral("Memo1"), this);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(4, 4, 700, 441);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setReadOnly(true);
 
     centreOnScreen(*this);
 }
 
 void TDBDUMPForm::clearLines() {
-    Memo1->clear();
+    memo->clear();
 }
 
 void TDBDUMPForm::appendLine(const QString& line) {
-    Memo1->appendPlainText(line);
+    memo->appendPlainText(line);
 }
 
 QString TDBDUMPForm::text() const {
-    return Memo1->toPlainText();
+    return memo->toPlainText();
 }
 
 } // namespace hoshi

@@ -14,7 +14,7 @@ class TDBDUMPForm : public QWidget {
 public:
     explicit TDBDUMPForm(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* memo;
 
     void clearLines();
     void appendLine(const QString& line);

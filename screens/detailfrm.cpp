@@ -47,17 +47,17 @@ Tdetailfrm::Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidge
     guide->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     guide->setFont(pixelFont(10));
     guide->setStyleSheet(QStringLiteral("color: #303060;"));
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(58, 46, 130, 130);
-    Image2->setScaledContents(true);
+    compass = new QLabel(this);
+    compass->setObjectName(QStringLiteral("Image2"));
+    compass->setGeometry(58, 46, 130, 130);
+    compass->setScaledContents(true);
     try {
-        Image2->setPixmap(QPixmap::fromImage(loadPicture("compass")));
+        compass->setPixmap(QPixmap::fromImage(loadPicture("compass")));
     } catch (const std::exception&) {
-        Image2->setText(QStringLiteral("南\n東　　西\n北")); // the buttons still say where each direction is
-        Image2->setAlignment(Qt::AlignCenter);
+        compass->setText(QStringLiteral("南\n東　　西\n北")); // the buttons still say where each direction is
+        compass->setAlignment(Qt::AlignCenter);
     }
-    const QRect compass = Image2->geometry();
+    const QRect around = compass->geometry();
     const int bw = 50, bh = 24;
     for (PalaceNo p : outerPalaces) {
         auto* button = new QPushButton(qs(houiName[static_cast<std::size_t>(p)]), this);
@@ -66,12 +66,12 @@ Tdetailfrm::Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidge
         button->setToolTip(QStringLiteral("方位ごとの詳細はこのボタンを押して下さい。"));
         button->setFont(pixelFont(13, true));
         const int col = (p - 1) % 3, row = (p - 1) / 3;
-        const int x = col == 0   ? compass.left() - bw + 14
-                      : col == 1 ? compass.center().x() - bw / 2
-                                 : compass.right() - 14;
-        const int y = row == 0   ? compass.top() - bh - 6
-                      : row == 1 ? compass.center().y() - bh / 2
-                                 : compass.bottom() + 6;
+        const int x = col == 0   ? around.left() - bw + 14
+                      : col == 1 ? around.center().x() - bw / 2
+                                 : around.right() - 14;
+        const int y = row == 0   ? around.top() - bh - 6
+                      : row == 1 ? around.center().y() - bh / 2
+                                 : around.bottom() + 6;
         button->setGeometry(x, y, bw, bh);
         connect(button, &QPushButton::clicked, this, [this, p] { bClick(p); });
         b[static_cast<std::size_t>(p)] = button;
@@ -126,7 +126,7 @@ Tdetailfrm::Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidge
         value(*rows[i].second, captions[i][2], QRect(68, y + 1, 652, 18), false);
     }
 
-    Memo1 = makeMemo(this, QRect(10, 312, 609, 153));
+    memo = makeMemo(this, QRect(10, 312, 609, 153));
 
     prnbtn = new QPushButton(QStringLiteral("印刷"), this);
     prnbtn->setObjectName(QStringLiteral("prnbtn"));
@@ -138,11 +138,11 @@ Tdetailfrm::Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidge
     connect(prnbtn, &QPushButton::clicked, this, [this] { prnbtnClick(); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
 
-    Chart1 = new TPieChart3D(this);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setGeometry(10, 468, 330, 102);
-    Chart1->setFont(pixelFont(11));
-    Chart1->setTitle(QStringLiteral("吉凶に占める星の重要度"));
+    chart = new TPieChart3D(this);
+    chart->setObjectName(QStringLiteral("Chart1"));
+    chart->setGeometry(10, 468, 330, 102);
+    chart->setFont(pixelFont(11));
+    chart->setTitle(QStringLiteral("吉凶に占める星の重要度"));
     const QString hints[] = {QStringLiteral("それぞれの方位の吉凶を判断する際にはコツがあります。"),
                              QStringLiteral("１．天盤・地盤が６０％を占めるので一番重要視します。"),
                              QStringLiteral("２．次に、九星と八門が３０％を占めるので少し見ます。"),
@@ -154,10 +154,10 @@ Tdetailfrm::Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidge
     }
 
     // On creation: the pie's slices, then the south-east direction.
-    Chart1->clear();
-    Chart1->addSlice(60, QStringLiteral("天盤・地盤"), QColor(255, 0, 255));
-    Chart1->addSlice(30, QStringLiteral("九星・八門"), QColor(0, 0, 255));
-    Chart1->addSlice(10, QStringLiteral("九宮・八神"), QColor(255, 255, 0));
+    chart->clear();
+    chart->addSlice(60, QStringLiteral("天盤・地盤"), QColor(255, 0, 255));
+    chart->addSlice(30, QStringLiteral("九星・八門"), QColor(0, 0, 255));
+    chart->addSlice(10, QStringLiteral("九宮・八神"), QColor(255, 255, 0));
     placeClearOfPrevious();
     bClick(1);
 }
@@ -189,24 +189,24 @@ void Tdetailfrm::paintEvent(QPaintEvent* event) {
 
 void Tdetailfrm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    scrollToTop(*Memo1);
+    scrollToTop(*memo);
 }
 
 void Tdetailfrm::bClick(PalaceNo p) {
     const QString direction = b.at(static_cast<std::size_t>(p))->text();
     houi->setText(direction);
-    Memo1->clear();
+    memo->clear();
     shown_.reset();
     if (!board_.record) {
         setWindowTitle(QStringLiteral("盤の星の詳細説明"));
-        appendLine(*Memo1, qs(detailOpening));
-        appendLine(*Memo1, QStringLiteral("（まだ盤が表示されていません）"));
+        appendLine(*memo, qs(detailOpening));
+        appendLine(*memo, QStringLiteral("（まだ盤が表示されていません）"));
         return;
     }
     DetailReport r = detailReportOf(board_, p, {});
     setWindowTitle(QStringLiteral("盤の星の詳細説明・") + r.subject);
-    appendLine(*Memo1, QStringLiteral("【") + r.subject + QStringLiteral("】"));
-    appendLine(*Memo1, r.memo.value(0));
+    appendLine(*memo, QStringLiteral("【") + r.subject + QStringLiteral("】"));
+    appendLine(*memo, r.memo.value(0));
     try {
         loadPictures(r);
     } catch (const std::exception& error) {
@@ -225,13 +225,13 @@ void Tdetailfrm::bClick(PalaceNo p) {
     hatimonlbl->setText(r.hatimon);
     kyugulbl->setText(r.kyugu);
     hatijinlbl->setText(r.hatijin);
-    for (qsizetype k = 1; k < r.memo.size(); ++k) appendLine(*Memo1, r.memo[k]);
-    scrollToTop(*Memo1);
+    for (qsizetype k = 1; k < r.memo.size(); ++k) appendLine(*memo, r.memo[k]);
+    scrollToTop(*memo);
     shown_ = std::move(r);
 }
 
 QStringList Tdetailfrm::memoDisplayedLines() const {
-    return displayedLines(*Memo1);
+    return displayedLines(*memo);
 }
 
 DetailReport Tdetailfrm::report() const {

@@ -43,7 +43,7 @@ public:
     DetailReport report() const;
 
     Palaces<QPushButton*> b{}; // b[1..9], none for the centre
-    QLabel* Image2 = nullptr;
+    QLabel* compass = nullptr;
     QLabel* guide = nullptr;
     QLabel* houi = nullptr;
     QLabel *tenLabel = nullptr, *tiLabel = nullptr, *kyuLabel = nullptr, *monLabel = nullptr,
@@ -52,8 +52,8 @@ public:
            *kyugulbl = nullptr, *hatijinlbl = nullptr;
     QLabel* tenimg = nullptr;
     QLabel* tiimg = nullptr;
-    QTextEdit* Memo1 = nullptr;
-    TPieChart3D* Chart1 = nullptr;
+    QTextEdit* memo = nullptr;
+    TPieChart3D* chart = nullptr;
     QPushButton* prnbtn = nullptr;
     QPushButton* closeButton = nullptr;
 

@@ -20,7 +20,7 @@ Thouitorifrm::Thouitorifrm(Tprntunt* printModule, QWidget* parent)
     setObjectName(QStringLiteral("houitorifrm"));
     setWindowTitle(QStringLiteral("方位取りの時期"));
     setFixedSize(649, 325);
-    Memo1 = makeMemo(this, QRect(0, 0, 649, 265));
+    memo = makeMemo(this, QRect(0, 0, 649, 265));
     QFont buttonFont(QStringLiteral("ＭＳ Ｐゴシック"));
     buttonFont.setPixelSize(14);
     buttonFont.setBold(true);
@@ -38,20 +38,20 @@ Thouitorifrm::Thouitorifrm(Tprntunt* printModule, QWidget* parent)
 
 void Thouitorifrm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    scrollToTop(*Memo1);
+    scrollToTop(*memo);
 }
 
 void Thouitorifrm::showBoard(const BoardSnapshot& board) {
     paragraphs_ = houitoriPageOf(board);
-    setParagraphs(*Memo1, paragraphs_);
+    setParagraphs(*memo, paragraphs_);
     show();
     raise();
     activateWindow();
-    scrollToTop(*Memo1);
+    scrollToTop(*memo);
 }
 
 QStringList Thouitorifrm::displayedLines() const {
-    return hoshi::displayedLines(*Memo1);
+    return hoshi::displayedLines(*memo);
 }
 
 void Thouitorifrm::prnbtnClick() {

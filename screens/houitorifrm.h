@@ -31,7 +31,7 @@ public:
     // The memo's lines as it displays them.
     QStringList displayedLines() const;
 
-    QTextEdit* Memo1 = nullptr;
+    QTextEdit* memo = nullptr;
     QPushButton* prnbtn = nullptr;
     QPushButton* closeButton = nullptr;
 

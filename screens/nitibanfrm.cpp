@@ -35,14 +35,14 @@ const std::vector<TBoardScreen::BoundField> dayFields = {
 Tnitibanfrm::Tnitibanfrm(Calculators& calc, const TKanMo1& kanmo, QWidget* parent)
     : TBoardScreen(BoardKind::day, calc, kanmo, dayGeometry(), dayFields, dayColumns(), parent) {
     setObjectName(QStringLiteral("nitibanfrm"));
-    BitBtn2 = new QPushButton(QStringLiteral("BitBtn2"), Panel1);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("DUMP"), Panel1);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn2->hide();
-    BitBtn3->hide();
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    runAllButton = new QPushButton(QStringLiteral("BitBtn2"), panel);
+    runAllButton->setObjectName(QStringLiteral("BitBtn2"));
+    dumpButton = new QPushButton(QStringLiteral("DUMP"), panel);
+    dumpButton->setObjectName(QStringLiteral("BitBtn3"));
+    runAllButton->hide();
+    dumpButton->hide();
+    connect(runAllButton, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(dumpButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 }
 
 // The run remembers the row of the last record calculated without error;

@@ -28,8 +28,8 @@ public:
     // outer palace.
     void BitBtn3Click();
 
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
+    QPushButton* runAllButton = nullptr;
+    QPushButton* dumpButton = nullptr;
 
 private:
     // Decodes and calculates records without showing them, then shows the

@@ -515,9 +515,9 @@ TEST(StoreOpening, MissingFolderAndCorruptFileStopInOrder) {
     auto error = store.hoshimidb1Create(dir.path() + "/db", computeBoards);
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->contains("暦日.DB"));
-    EXPECT_FALSE(store.Table1.isOpen());
-    EXPECT_FALSE(store.Table3.isOpen());
-    EXPECT_EQ(store.Table1.current().key(), "");
+    EXPECT_FALSE(store.dayTable.isOpen());
+    EXPECT_FALSE(store.yearTable.isOpen());
+    EXPECT_EQ(store.dayTable.current().key(), "");
 
     writeTable(dir.path(), schema::TableKind::Day, {"2001/01/01"});
     QFile corrupt(dir.path() + "/暦月.DB");
@@ -527,10 +527,10 @@ TEST(StoreOpening, MissingFolderAndCorruptFileStopInOrder) {
     writeTable(dir.path(), schema::TableKind::Year, {"2001"});
     error = store.hoshimidb1Create(dir.path(), computeBoards);
     ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(store.Table1.isOpen());
-    EXPECT_FALSE(store.Table2.isOpen());
-    EXPECT_FALSE(store.Table3.isOpen()); // stopped at the month table
-    EXPECT_THROW(store.Table2.next(), Error);
+    EXPECT_TRUE(store.dayTable.isOpen());
+    EXPECT_FALSE(store.monthTable.isOpen());
+    EXPECT_FALSE(store.yearTable.isOpen()); // stopped at the month table
+    EXPECT_THROW(store.monthTable.next(), Error);
 }
 
 TEST(StoreOpening, ExistingIndexIsTolerated) {

@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
         int field = 0;
         std::cin >> key >> field >> value;
         try {
-            if (!store.Table1.findKey(key)) throw hoshi::Error("no record " + key);
-            store.Table1.edit();
-            store.Table1.setField(field, value);
-            store.Table1.post();
+            if (!store.dayTable.findKey(key)) throw hoshi::Error("no record " + key);
+            store.dayTable.edit();
+            store.dayTable.setField(field, value);
+            store.dayTable.post();
             std::cout << "ok" << std::endl;
         } catch (const std::exception& e) {
             std::cout << "error " << e.what() << std::endl;

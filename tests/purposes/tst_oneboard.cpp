@@ -110,25 +110,25 @@ private slots:
             {"後へ on the day screen",
              [this] {
                  screens->day.kanteiClick();
-                 screens->day.CaptionDBNavi1->clickButton(TCaptionDBNavi::Next);
+                 screens->day.navigator->clickButton(TCaptionDBNavi::Next);
              }},
             {"a day search", [this] { menu("syori").searches[0].start->click(); }},
             {"a keyboard row move in the hour grid",
              [this] {
-                 screens->hour.DBGrid1->setFocus();
-                 QTest::keyClick(screens->hour.DBGrid1, Qt::Key_Down);
+                 screens->hour.grid->setFocus();
+                 QTest::keyClick(screens->hour.grid, Qt::Key_Down);
              }},
         };
         const QList<Word> expected =
             toolPage({QStringLiteral("hour"), QStringLiteral("2001/05/03"), QStringLiteral("6")});
         QVERIFY(!expected.isEmpty());
         for (const Case& c : cases) {
-            fx->store.Table1.findKey("2001/05/03");
+            fx->store.dayTable.findKey("2001/05/03");
             screens->hour.timeBar->setValue(5);
             screens->hour.kanteiClick();
             QVERIFY(!screens->hour.mismatchlbl->isVisibleTo(&screens->hour));
             c.move();
-            QVERIFY2(fx->store.Table1.recNo() != 0, c.name);
+            QVERIFY2(fx->store.dayTable.recNo() != 0, c.name);
             QVERIFY2(screens->hour.showsOtherRecord(), c.name);
             QVERIFY2(screens->hour.mismatchlbl->isVisibleTo(&screens->hour), c.name);
             QCOMPARE(screens->hour.boardlbl->text(), QStringLiteral("盤:2001/05/03 巳の刻"));
@@ -147,13 +147,13 @@ private slots:
     // the day board's detail windows list that day board's patterns, those
     // the board printer gives for it, and print the board printer's page.
     void theDetailAfterAYearSearch() {
-        fx->store.Table1.findKey("2001/05/04"); // patterns in the south-east and the south
+        fx->store.dayTable.findKey("2001/05/04"); // patterns in the south-east and the south
         screens->day.kanteiClick();
         menu("kekkon").searches[0].start->click();
         const QJsonObject json = toolJson({QStringLiteral("day"), QStringLiteral("2001/05/04")});
         const QJsonArray palaces = json[QStringLiteral("palaces")].toArray();
         QCOMPARE(palaces.size(), 9);
-        screens->day.detaail->click();
+        screens->day.detailButton->click();
         auto* w = screens->day.findChildren<Tdetailfrm*>(QString(), Qt::FindDirectChildrenOnly).last();
         int withLines = 0;
         for (PalaceNo p : outerPalaces) {
@@ -162,7 +162,7 @@ private slots:
             for (const QJsonValue& v : palaces[p - 1].toObject()[QStringLiteral("lines")].toArray())
                 expected << v.toString();
             withLines += !expected.isEmpty();
-            const QStringList memo = w->Memo1->toPlainText().split(QLatin1Char('\n'));
+            const QStringList memo = w->memo->toPlainText().split(QLatin1Char('\n'));
             for (const QString& line : expected) QVERIFY2(memo.contains(line), qPrintable(line));
             for (const QString& line : memo)
                 if (line.startsWith(QStringLiteral("■")) && !line.startsWith(QStringLiteral("■格")))

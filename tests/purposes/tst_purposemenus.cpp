@@ -106,17 +106,17 @@ private slots:
         const TPurposeMenu::Search& s = m.searches[0];
         s.start->click();
         QCOMPARE(labels(s), QStringLiteral("2001年5月4日|<南> "));
-        QCOMPARE(fx->store.Table1.recNo(), 1);
+        QCOMPARE(fx->store.dayTable.recNo(), 1);
         QVERIFY(day->isVisible());
         QCOMPARE(day->kansi->text(), QStringLiteral("乙丑 [立向日盤] 陽 8 極"));
         QCOMPARE(day->boundEdit("ymd")->text(), QStringLiteral("2001/05/04"));
-        QCOMPARE(day->DBGrid1->currentIndex().row(), 1);
+        QCOMPARE(day->grid->currentIndex().row(), 1);
         s.next->click();
         QCOMPARE(labels(s), QStringLiteral("2001年5月5日|<南> <東> "));
         QCOMPARE(day->kansi->text(), QStringLiteral("丙寅 [立向日盤] 陰 1 極"));
         s.next->click(); // the end: labels unchanged
         QCOMPARE(labels(s), QStringLiteral("2001年5月5日|<南> <東> "));
-        QVERIFY(fx->store.Table1.eof());
+        QVERIFY(fx->store.dayTable.eof());
         s.next->click(); // again: the last period, no directions
         QCOMPARE(labels(s), QStringLiteral("2001年5月5日|"));
         s.previous->click();
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(labels(h), QStringLiteral("2001年5月5日15時|<南西> ")); // 青竜返首
         QCOMPARE(hour->timeBar->value(), 8);
         h.next->click();
-        QVERIFY(fx->store.Table1.eof());
+        QVERIFY(fx->store.dayTable.eof());
         d.next->click(); // the day search meets the flag at once: the day board last computed
         QCOMPARE(labels(d), QStringLiteral("2001年5月4日|"));
         QVERIFY(reportedErrors().isEmpty());
@@ -163,7 +163,7 @@ private slots:
         s.start->click();
         QCOMPARE(reportedErrors().size(), 1);
         QCOMPARE(labels(s), QStringLiteral("日|"));
-        QCOMPARE(fx->store.Table1.recNo(), 1);                                   // on the failing record
+        QCOMPARE(fx->store.dayTable.recNo(), 1);                                 // on the failing record
         QCOMPARE(day->kansi->text(), QStringLiteral("丙寅 [立向日盤] 陽 1 極")); // the start's board
         s.next->click();
         QCOMPARE(labels(s), QStringLiteral("2001年5月5日|<南> <東> "));
@@ -177,12 +177,12 @@ private slots:
         s.start->click(); // 2001/05 is not in the table: from 2000/12 on, nothing
         QVERIFY(month->isVisible());
         QCOMPARE(labels(s), QStringLiteral("月|"));
-        QVERIFY(fx->store.Table2.eof());
+        QVERIFY(fx->store.monthTable.eof());
         m.female->click();
         s.previous->click();
         QCOMPARE(labels(s), QStringLiteral("月|"));
-        QVERIFY(fx->store.Table2.bof());
-        fx->store.Table2.last(); // the grid moved between presses
+        QVERIFY(fx->store.monthTable.bof());
+        fx->store.monthTable.last(); // the grid moved between presses
         m.male->click();
         s.previous->click();
         QCOMPARE(labels(s), QStringLiteral("2000年12月|<南西> "));

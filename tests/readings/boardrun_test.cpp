@@ -131,10 +131,10 @@ TEST(GeneratedCalendar, EveryRecordRunsAndAgreesWithItsFields) {
     TKanMo1 kanmo(sink);
     BoardRun day(BoardKind::day, calc, kanmo), hour(BoardKind::hour, calc, kanmo);
     BoardRun month(BoardKind::month, calc, kanmo), year(BoardKind::year, calc, kanmo);
-    EXPECT_EQ(store.Table1.recordCount(), 73414); // 1900-01-01 .. 2100-12-31
+    EXPECT_EQ(store.dayTable.recordCount(), 73414); // 1900-01-01 .. 2100-12-31
     int fifteenths = 0;
-    for (int row = 0; row < store.Table1.recordCount(); ++row) {
-        const CalendarRecord& r = store.Table1.record(row);
+    for (int row = 0; row < store.dayTable.recordCount(); ++row) {
+        const CalendarRecord& r = store.dayTable.record(row);
         ASSERT_NO_THROW({
             day.decode(r);
             day.calculate();
@@ -151,18 +151,18 @@ TEST(GeneratedCalendar, EveryRecordRunsAndAgreesWithItsFields) {
         ASSERT_EQ(std::to_string(d.kyoku), r[schema::Kyoku]) << key;
         ASSERT_EQ(d.sekkiPalace, sekkiPalaceTable[*findName(sekkiName, r[schema::Sekki])]) << key;
         if (d.niti == 15) {
-            store.Table2.findKey(schema::makeKey(schema::TableKind::Month, d.nen, d.tuki));
-            ASSERT_EQ(store.Table2.current().key(), key.substr(0, 7));
-            ASSERT_EQ(d.tukikan, stemOf(store.Table2.current()[schema::Kansi])) << key;
+            store.monthTable.findKey(schema::makeKey(schema::TableKind::Month, d.nen, d.tuki));
+            ASSERT_EQ(store.monthTable.current().key(), key.substr(0, 7));
+            ASSERT_EQ(d.tukikan, stemOf(store.monthTable.current()[schema::Kansi])) << key;
             ASSERT_EQ(yearMonthStems(d.tuki * 100 + 15, d.nen).second, d.tukikan) << key;
             ++fifteenths;
         }
     }
     EXPECT_EQ(fifteenths, 201 * 12);
-    for (int row = 0; row < store.Table2.recordCount(); ++row)
-        ASSERT_NO_THROW(month.run(store.Table2.record(row))) << store.Table2.record(row).key();
-    for (int row = 0; row < store.Table3.recordCount(); ++row) {
-        const CalendarRecord& r = store.Table3.record(row);
+    for (int row = 0; row < store.monthTable.recordCount(); ++row)
+        ASSERT_NO_THROW(month.run(store.monthTable.record(row))) << store.monthTable.record(row).key();
+    for (int row = 0; row < store.yearTable.recordCount(); ++row) {
+        const CalendarRecord& r = store.yearTable.record(row);
         ASSERT_NO_THROW(year.run(r)) << r.key();
         EXPECT_EQ(r[schema::Kyoku], std::to_string(calc.nenban.kyoku)) << r.key();
         EXPECT_EQ(stemOf(r[schema::Kansi]), yearStem(calc.nenban.nen)) << r.key();

@@ -103,30 +103,30 @@ private slots:
         QCOMPARE(day->tenCell[5]->toolTip(), QString()); // not a stem: the empty tooltip
         QCOMPARE(day->tiCell[1]->text(), QStringLiteral("辛"));
         QCOMPARE(memoLines(*day, 1).first(), QStringLiteral("<南東> ×"));
-        QCOMPARE(day->DBGrid1->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("節入日"));
-        QCOMPARE(day->DBGrid1->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("時刻"));
+        QCOMPARE(day->grid->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("節入日"));
+        QCOMPARE(day->grid->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("時刻"));
     }
 
     void patternLineHasTheBoardsColon() {
-        fx->store.Table1.findKey("2001/05/04");
+        fx->store.dayTable.findKey("2001/05/04");
         day->kanteiClick();
         QCOMPARE(fx->calc.dayban.kitikaku[1], 17);
         QCOMPARE(memoLines(*day, 1).size(), 3);
         QCOMPARE(memoLines(*day, 1).at(2), QStringLiteral("■格:風遁"));
         QCOMPARE(memoLines(*day, 2).at(2), QStringLiteral("■格:丙奇昇殿"));
 
-        fx->store.Table3.findKey("1984"); // 丙 in the south: 丙奇昇殿
+        fx->store.yearTable.findKey("1984"); // 丙 in the south: 丙奇昇殿
         year->nenbanbtnClick();
         QCOMPARE(memoLines(*year, 2).at(2), QStringLiteral("■格：丙奇昇殿"));
     }
 
     void gridClickAndNavigatorRecompute() {
         day->kanteiClick();
-        day->DBGrid1->setCurrentIndex(day->DBGrid1->model()->index(1, 0));
-        QCOMPARE(fx->store.Table1.recNo(), 1);
+        day->grid->setCurrentIndex(day->grid->model()->index(1, 0));
+        QCOMPARE(fx->store.dayTable.recNo(), 1);
         QCOMPARE(day->kansi->text(),
                  QStringLiteral("丙寅 [立向日盤] 陽 1 極")); // moving alone does not compute
-        emit day->DBGrid1->clicked(day->DBGrid1->currentIndex());
+        emit day->grid->clicked(day->grid->currentIndex());
         QCOMPARE(day->kansi->text(), QStringLiteral("乙丑 [立向日盤] 陽 8 極"));
 
         struct Step {
@@ -140,7 +140,7 @@ private slots:
                               {TCaptionDBNavi::Refresh, "丙寅 [立向日盤] 陰 1 極"}};
         for (const Step& s : steps) {
             day->kansi->clear();
-            day->CaptionDBNavi1->clickButton(s.button);
+            day->navigator->clickButton(s.button);
             QCOMPARE(day->kansi->text(), QString::fromUtf8(s.kansi));
         }
         QVERIFY(reportedErrors().isEmpty());
@@ -149,41 +149,41 @@ private slots:
     void insertedEmptyRecordReportsAndKeepsTheBoard() {
         day->kanteiClick();
         const QString before = day->Memo[1]->toPlainText();
-        day->CaptionDBNavi1->clickButton(TCaptionDBNavi::Insert);
+        day->navigator->clickButton(TCaptionDBNavi::Insert);
         QCOMPARE(reportedErrors().size(), 1);
         QCOMPARE(day->kansi->text(), QStringLiteral("丙寅 [立向日盤] 陽 1 極"));
         QCOMPARE(day->Memo[1]->toPlainText(), before);
         QCOMPARE(day->boundEdit("ymd")->text(), QString());
-        day->CaptionDBNavi1->clickButton(TCaptionDBNavi::Cancel);
-        QCOMPARE(fx->store.Table1.recordCount(), 3);
+        day->navigator->clickButton(TCaptionDBNavi::Cancel);
+        QCOMPARE(fx->store.dayTable.recordCount(), 3);
         QCOMPARE(day->boundEdit("ymd")->text(), QStringLiteral("2001/05/03"));
         QCOMPARE(reportedErrors().size(), 1);
     }
 
     void gridEditPostsAndRefusalKeepsTypedValues() {
-        QAbstractItemModel* m = day->DBGrid1->model();
+        QAbstractItemModel* m = day->grid->model();
         QVERIFY(m->setData(m->index(0, 3), "2", Qt::EditRole));
-        day->CaptionDBNavi1->clickButton(TCaptionDBNavi::Post);
+        day->navigator->clickButton(TCaptionDBNavi::Post);
         QCOMPARE(day->kansi->text(), QStringLiteral("丙寅 [立向日盤] 陽 2 極"));
         QVERIFY(m->setData(m->index(0, 0), "2001/05/04", Qt::EditRole)); // a key that exists
-        day->CaptionDBNavi1->clickButton(TCaptionDBNavi::Post);
+        day->navigator->clickButton(TCaptionDBNavi::Post);
         QCOMPARE(reportedErrors().size(), 1);
         QCOMPARE(m->data(m->index(0, 0)).toString(), QStringLiteral("2001/05/04"));
-        day->CaptionDBNavi1->clickButton(TCaptionDBNavi::Cancel);
+        day->navigator->clickButton(TCaptionDBNavi::Cancel);
         QCOMPARE(m->data(m->index(0, 0)).toString(), QStringLiteral("2001/05/03"));
     }
 
     void typingInTheGridEditsAndPostPostsIt() {
         day->show();
         day->kanteiClick();
-        QAbstractItemModel* m = day->DBGrid1->model();
-        day->DBGrid1->setFocus();
-        day->DBGrid1->setCurrentIndex(m->index(0, 3)); // 局 of 2001/05/03
-        QTest::keyClick(day->DBGrid1, Qt::Key_4);      // typing opens the editor
-        QCOMPARE(fx->store.Table1.state(), RecordCursor::State::Edit);
-        QVERIFY(day->CaptionDBNavi1->button(TCaptionDBNavi::Post)->isEnabled());
-        day->CaptionDBNavi1->clickButton(TCaptionDBNavi::Post); // the open editor is committed first
-        QCOMPARE(fx->store.Table1.state(), RecordCursor::State::Browse);
+        QAbstractItemModel* m = day->grid->model();
+        day->grid->setFocus();
+        day->grid->setCurrentIndex(m->index(0, 3)); // 局 of 2001/05/03
+        QTest::keyClick(day->grid, Qt::Key_4);      // typing opens the editor
+        QCOMPARE(fx->store.dayTable.state(), RecordCursor::State::Edit);
+        QVERIFY(day->navigator->button(TCaptionDBNavi::Post)->isEnabled());
+        day->navigator->clickButton(TCaptionDBNavi::Post); // the open editor is committed first
+        QCOMPARE(fx->store.dayTable.state(), RecordCursor::State::Browse);
         QCOMPARE(m->data(m->index(0, 3)).toString(), QStringLiteral("4"));
         QCOMPARE(day->kansi->text(), QStringLiteral("丙寅 [立向日盤] 陽 4 極"));
         QVERIFY(reportedErrors().isEmpty());
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(lines[2], lines[1499]);
         QCOMPARE(day->kansi->text(), QStringLiteral("丙寅 [立向日盤] 陰 1 極"));
         day->BitBtn2Click();
-        QVERIFY(fx->store.Table1.eof());
+        QVERIFY(fx->store.dayTable.eof());
         QCOMPARE(day->kansi->text(), QStringLiteral("丙寅 [立向日盤] 陰 1 極"));
     }
 
@@ -234,27 +234,27 @@ private slots:
         day->BitBtn2Click();
         QCOMPARE(reportedErrors().size(), 1);
         QVERIFY(reportedErrors().first().contains(QStringLiteral("晴")));
-        QCOMPARE(fx->store.Table1.recNo(), 2);
+        QCOMPARE(fx->store.dayTable.recNo(), 2);
         QCOMPARE(day->kansi->text(), QStringLiteral("乙丑 [立向日盤] 陽 8 極"));
         QCOMPARE(memoLines(*day, 1).at(2), QStringLiteral("■格:風遁"));
     }
 
     void yearAndMonthHeaders() {
-        fx->store.Table3.findKey("1984");
+        fx->store.yearTable.findKey("1984");
         year->nenbanbtnClick();
         QCOMPARE(year->kansi->text(),
                  QStringLiteral("甲子  [立向年盤] 陰 7 極")); // the ju of 1984, not the record's 5
         QCOMPARE(year->rokugilbl->text(), QStringLiteral("六儀:戊"));
-        fx->store.Table3.findKey("2001"); // a 陽 record still reads 陰
+        fx->store.yearTable.findKey("2001"); // a 陽 record still reads 陰
         year->nenbanbtnClick();
         QCOMPARE(year->kansi->text(), QStringLiteral("辛巳  [立向年盤] 陰 8 極"));
 
-        fx->store.Table2.findKey("2001/01");
+        fx->store.monthTable.findKey("2001/01");
         month->kanteiClick();
         QCOMPARE(fx->calc.nenban.nen, 2000);
         QCOMPARE(month->kansi->text(), QStringLiteral("己丑 [立向月盤] 陰 3 極"));
         QCOMPARE(fx->calc.tukiban.kyuNo[5], 3);
-        fx->store.Table2.findKey("2001/02");
+        fx->store.monthTable.findKey("2001/02");
         month->kanteiClick();
         QCOMPARE(fx->calc.nenban.nen, 2001);
         QCOMPARE(month->kansi->text(), QStringLiteral("庚寅 [立向月盤] 陰 2 極"));
@@ -273,10 +273,10 @@ private slots:
         hour->kanteiClick();
         month->kanteiClick();
         year->nenbanbtnClick();
-        const Case cases[] = {{day, &fx->store.Table1, 2, "晴"},
-                              {hour, &fx->store.Table1, 4, "処暑"},
-                              {month, &fx->store.Table2, 3, "１"},
-                              {year, &fx->store.Table3, 1, "甲"}};
+        const Case cases[] = {{day, &fx->store.dayTable, 2, "晴"},
+                              {hour, &fx->store.dayTable, 4, "処暑"},
+                              {month, &fx->store.monthTable, 3, "１"},
+                              {year, &fx->store.yearTable, 1, "甲"}};
         for (const Case& c : cases) {
             const QString kansi = c.screen->kansi->text(), box = c.screen->Memo[1]->toPlainText();
             reportedErrors().clear();
@@ -318,11 +318,11 @@ private slots:
         day->kanteiClick();
         hour->kanteiClick();
         const QString hourKansi = hour->kansi->text();
-        day->CaptionDBNavi1->clickButton(TCaptionDBNavi::Next);
+        day->navigator->clickButton(TCaptionDBNavi::Next);
         QCOMPARE(hour->boundEdit("ymd")->text(), QStringLiteral("2001/05/04"));
-        QCOMPARE(hour->DBGrid1->currentIndex().row(), 1);
+        QCOMPARE(hour->grid->currentIndex().row(), 1);
         QCOMPARE(hour->kansi->text(), hourKansi); // the hour board is not recomputed
-        hour->CaptionDBNavi1->clickButton(TCaptionDBNavi::Next);
+        hour->navigator->clickButton(TCaptionDBNavi::Next);
         QCOMPARE(day->boundEdit("ymd")->text(), QStringLiteral("2001/05/05"));
         QCOMPARE(day->kansi->text(), QStringLiteral("乙丑 [立向日盤] 陽 8 極"));
         QCOMPARE(fx->calc.jiban.niti, 5); // its own navigator recomputes its board

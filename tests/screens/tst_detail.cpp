@@ -35,7 +35,7 @@ using hoshi::test::reportedErrors;
 namespace {
 
 QStringList memoLines(const Tdetailfrm& w) {
-    return w.Memo1->toPlainText().split(QLatin1Char('\n'));
+    return w.memo->toPlainText().split(QLatin1Char('\n'));
 }
 
 QString pdfText(const QString& file, const QStringList& options = {}) {
@@ -66,7 +66,7 @@ class Detail : public QObject {
 
     Tdetailfrm* open(TBoardScreen& s) {
         s.setPrintModule(&module);
-        s.detaail->click();
+        s.detailButton->click();
         auto windows = s.findChildren<Tdetailfrm*>(QString(), Qt::FindDirectChildrenOnly);
         return windows.isEmpty() ? nullptr : windows.last();
     }
@@ -104,10 +104,10 @@ private slots:
         QVERIFY(findName(jinName, w->hatijinlbl->text().section(' ', 0, 0).toStdString(), 1));
         QCOMPARE(w->report().heaven, loadPicture("tetu"));
         QCOMPARE(w->report().earth, loadPicture("houseki"));
-        QCOMPARE(w->Chart1->slices().size(), std::size_t(3));
-        QCOMPARE(w->Chart1->slices()[0].label, QStringLiteral("天盤・地盤"));
-        QCOMPARE(w->Chart1->slices()[0].value, 60.0);
-        QCOMPARE(w->Chart1->slices()[2].color, QColor(255, 255, 0));
+        QCOMPARE(w->chart->slices().size(), std::size_t(3));
+        QCOMPARE(w->chart->slices()[0].label, QStringLiteral("天盤・地盤"));
+        QCOMPARE(w->chart->slices()[0].value, 60.0);
+        QCOMPARE(w->chart->slices()[2].color, QColor(255, 255, 0));
         QCOMPARE(w->size(), QSize(730, 573));
         QVERIFY(!w->b[5]);
         QCOMPARE(w->b[9]->property("Tag").toInt(), 9);
@@ -127,11 +127,11 @@ private slots:
             {&screens->day, [this] { screens->day.kanteiClick(); }},
             {&screens->year,
              [this] {
-                 fx->store.Table3.findKey("2000");
+                 fx->store.yearTable.findKey("2000");
                  screens->year.nenbanbtnClick();
              }},
             {&screens->month, [this] {
-                 fx->store.Table2.findKey("2000/12");
+                 fx->store.monthTable.findKey("2000/12");
                  screens->month.kanteiClick();
              }}};
         for (const auto& [screen, compute] : boards) {
@@ -172,7 +172,7 @@ private slots:
             dayWindow->b[2]->click();
             return dayWindow->tenbanlbl->text();
         }();
-        fx->store.Table2.findKey("2001/02"); // 甲 over 甲 in the south (伏吟)
+        fx->store.monthTable.findKey("2001/02"); // 甲 over 甲 in the south (伏吟)
         screens->month.kanteiClick();
         open(screens->month);
         dayWindow->b[2]->click();

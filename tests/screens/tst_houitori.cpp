@@ -50,7 +50,7 @@ class Houitori : public QObject {
     std::unique_ptr<test::ScreenFixture> fx;
     std::unique_ptr<test::FourBoardScreens> screens;
 
-    QString text() const { return screens->houitori.Memo1->toPlainText(); }
+    QString text() const { return screens->houitori.memo->toPlainText(); }
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
@@ -73,10 +73,10 @@ private slots:
         };
         auto day = [this](const char* key, const char* inyou) {
             return [this, key, inyou] {
-                fx->store.Table1.findKey(key);
-                fx->store.Table1.edit();
-                fx->store.Table1.setField(2, inyou);
-                fx->store.Table1.post();
+                fx->store.dayTable.findKey(key);
+                fx->store.dayTable.edit();
+                fx->store.dayTable.setField(2, inyou);
+                fx->store.dayTable.post();
                 screens->day.kanteiClick();
             };
         };
@@ -90,14 +90,14 @@ private slots:
             // 庚寅 month, a 陽 record: the month board is always yin; 庚 → yin board 6.
             {"month",
              [this] {
-                 fx->store.Table2.findKey("2001/02");
+                 fx->store.monthTable.findKey("2001/02");
                  screens->month.kanteiClick();
              },
              &screens->month, QStringLiteral("辛 丙 癸 壬 戊 乙 丁 己").split(' '), yinEnding},
             // 甲子 1984: 甲 stands for its 六儀 戊, yin board 4.
             {"year 甲",
              [this] {
-                 fx->store.Table3.findKey("1984");
+                 fx->store.yearTable.findKey("1984");
                  screens->year.nenbanbtnClick();
              },
              &screens->year, QStringLiteral("己 癸 辛 庚 丙 丁 壬 乙").split(' '), yinEnding},

@@ -207,14 +207,14 @@ private slots:
              QStringLiteral("2001/05/03")}, // then "巳の刻,丙寅,陽,1" as the next word
             {&screens.month,
              [&] {
-                 fx.store.Table2.findKey("2001/02");
+                 fx.store.monthTable.findKey("2001/02");
                  screens.month.kanteiClick();
              },
              {QStringLiteral("month"), QStringLiteral("2001/02")},
              QStringLiteral("2001/02,庚寅,陽,2")},
             {&screens.year,
              [&] {
-                 fx.store.Table3.findKey("1984");
+                 fx.store.yearTable.findKey("1984");
                  screens.year.nenbanbtnClick();
              },
              {QStringLiteral("date"), QStringLiteral("year"), QStringLiteral("1984")},

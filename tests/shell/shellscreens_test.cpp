@@ -226,8 +226,8 @@ private slots:
 
     void dumpWindowHoldsMemo1UntilUsedAndHidesOnClose() {
         TDBDUMPForm dump;
-        QCOMPARE(dump.Memo1->size(), QSize(700, 441));
-        QCOMPARE(dump.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(dump.memo->size(), QSize(700, 441));
+        QCOMPARE(dump.memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(dump.text(), QStringLiteral("Memo1"));
         dump.show();
         dump.clearLines();

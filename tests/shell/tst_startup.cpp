@@ -213,7 +213,7 @@ private slots:
         TestStartup t;
         Workbench wb(t.make(QDate(2001, 5, 4), calendarDir.path()));
         wb.create();
-        CalendarTable& days = wb.hoshimidb1->Table1;
+        CalendarTable& days = wb.hoshimidb1->dayTable;
         days.setField(0, "bad"); // an edit left in the grid with a key it cannot post
         wb.menu0frm->nitibanmenuClick();
         QCOMPARE(reportedErrors().size(), 2); // the refused post, then the compute of the record it stays on
