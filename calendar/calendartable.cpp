@@ -196,10 +196,12 @@ void CalendarTable::countRecords() {
 }
 
 int CalendarTable::keysBefore(const std::string& key) const {
+    // The index counts the keys from `key` to its end without comparing
+    // each one (an upper bound would be compared at every key).
     Reader& r = reader();
-    sqlite3_stmt* st = r.prepared(r.below, "SELECT count(*) FROM " + r.table + " WHERE " + r.key + " < ?");
+    sqlite3_stmt* st = r.prepared(r.below, "SELECT count(*) FROM " + r.table + " WHERE " + r.key + " >= ?");
     r.bind(st, key);
-    return static_cast<int>(r.number(st));
+    return stored_ - static_cast<int>(r.number(st));
 }
 
 std::optional<qint64> CalendarTable::idOfKey(const std::string& key) const {
@@ -259,9 +261,10 @@ const CalendarTable::Block* CalendarTable::heldBlock(int s) const {
 
 void CalendarTable::readFrom(int s, const std::string& key) const {
     if (heldBlock(s)) return;
+    // A few records: a record found by its key is often the only one read.
     Reader& r = reader();
-    sqlite3_stmt* st = r.prepared(r.at, r.select + "WHERE " + r.key + " >= ? ORDER BY " + r.key + " LIMIT " +
-                                            std::to_string(blockSize));
+    sqlite3_stmt* st =
+        r.prepared(r.at, r.select + "WHERE " + r.key + " >= ? ORDER BY " + r.key + " LIMIT 32");
     r.bind(st, key);
     Block b;
     b.first = s;

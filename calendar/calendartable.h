@@ -126,7 +126,7 @@ private:
     struct Reader;
     Reader& reader() const;
     void readInto(sqlite3_stmt* st, Block& b) const;
-    // Stored rows whose key sorts before `key`.
+    // Stored rows whose key sorts before `key` (of the stored_ counted).
     int keysBefore(const std::string& key) const;
     std::optional<qint64> idOfKey(const std::string& key) const;
     int storedRow(int row) const { return pending_ && row > row_ ? row - 1 : row; }
