@@ -45,7 +45,7 @@ void BM_OpenCalendar(benchmark::State& state) {
         Thoshimidb1 store;
         if (auto error = store.hoshimidb1Create(calendarFolder(), computeBoards))
             state.SkipWithError(qPrintable(*error));
-        benchmark::DoNotOptimize(store.Table1.recordCount());
+        benchmark::DoNotOptimize(store.dayTable.recordCount());
     }
 }
 
@@ -72,11 +72,11 @@ void BM_DayScreenOnToday(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         d.screen.hide();
-        d.store.Table1.first();
+        d.store.dayTable.first();
         settle(d.screen);
         state.ResumeTiming();
         d.screen.show();
-        if (!d.store.Table1.findKey(today)) state.SkipWithError("today is not in the calendar");
+        if (!d.store.dayTable.findKey(today)) state.SkipWithError("today is not in the calendar");
         d.screen.compute();
         settle(d.screen);
     }
@@ -87,11 +87,11 @@ void BM_DayScreenOnToday(benchmark::State& state) {
 void BM_GridScrollTo1900AndBack(benchmark::State& state) {
     DayScreen d;
     d.screen.show();
-    if (!d.store.Table1.findKey(todayKey())) state.SkipWithError("today is not in the calendar");
+    if (!d.store.dayTable.findKey(todayKey())) state.SkipWithError("today is not in the calendar");
     d.screen.compute();
     settle(d.screen);
-    CalendarGrid& grid = *d.screen.DBGrid1;
-    const int todayRow = d.store.Table1.recNo();
+    CalendarGrid& grid = *d.screen.grid;
+    const int todayRow = d.store.dayTable.recNo();
     for (auto _ : state) {
         grid.verticalScrollBar()->setValue(0);
         settle(d.screen);
@@ -108,10 +108,10 @@ void BM_CursorTo1900AndBack(benchmark::State& state) {
     d.screen.show();
     const std::string today = todayKey();
     for (auto _ : state) {
-        d.store.Table1.first();
+        d.store.dayTable.first();
         d.screen.compute();
         settle(d.screen);
-        d.store.Table1.findKey(today);
+        d.store.dayTable.findKey(today);
         d.screen.compute();
         settle(d.screen);
     }
