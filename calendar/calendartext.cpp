@@ -19,15 +19,14 @@ int integerValue(std::string_view text, Field what) {
     return static_cast<int>(negative ? -v : v);
 }
 
-namespace {
-
-int digits(std::string_view s) {
+int digitsValue(std::string_view text) {
     int v = 0;
-    for (char c : s) v = v * 10 + (c - '0');
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
     return v;
 }
-
-} // namespace
 
 std::optional<RecordFault> keyFault(schema::TableKind table, std::string_view key) {
     const std::string field(schema::info(table).fields[0]);
@@ -36,15 +35,15 @@ std::optional<RecordFault> keyFault(schema::TableKind table, std::string_view ke
     if (!schema::hasKeyForm(table, key))
         return RecordFault{Form,
                            field + quoteValue(key) + "は " + form + " の形（半角数字）で入力してください。"};
-    const int y = digits(key.substr(0, 4));
+    const int y = digitsValue(key.substr(0, 4));
     if (y < firstCalendarYear)
         return RecordFault{Range, field + quoteValue(key) + "の年は " + std::to_string(firstCalendarYear) +
                                       " 年以降で入力してください。"};
     if (table == schema::TableKind::Year) return std::nullopt;
-    const int m = digits(key.substr(5, 2));
+    const int m = digitsValue(key.substr(5, 2));
     if (m < 1 || m > 12)
         return RecordFault{Range, field + quoteValue(key) + "の月は 01～12 で入力してください。"};
-    if (table == schema::TableKind::Day && !isRealDate(y, m, digits(key.substr(8, 2))))
+    if (table == schema::TableKind::Day && !isRealDate(y, m, digitsValue(key.substr(8, 2))))
         return RecordFault{Range, field + quoteValue(key) + "は暦にない日付です。"};
     return std::nullopt;
 }

@@ -30,6 +30,9 @@ struct RecordFault {
 // ConversionError naming the field otherwise.
 int integerValue(std::string_view text, Field what);
 
+// The value of a run of ASCII digits, -1 when any character is not one.
+int digitsValue(std::string_view text);
+
 // The Gregorian calendar: leap years and the length of a month 1..12.
 constexpr bool isLeapYear(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "calendartext.h"
 #include "errors.h"
 #include "text.h"
 
@@ -17,19 +18,10 @@ std::chrono::year_month_day ymd(CivilDate d) {
             std::chrono::day{static_cast<unsigned>(d.day)}};
 }
 
-int digits(std::string_view s) {
-    int v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return -1;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
 } // namespace
 
 bool isValidDate(int year, int month, int day) {
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && ymd({year, month, day}).ok();
+    return isRealDate(year, month, day);
 }
 
 int dayNumber(CivilDate d) {
@@ -49,9 +41,9 @@ int daySexagenaryIndex(int dayNumber) {
 
 CivilDate parseDate(std::string_view text) {
     bool form = text.size() == 10 && (text[4] == '-' || text[4] == '/') && text[7] == text[4];
-    int y = form ? digits(text.substr(0, 4)) : -1;
-    int m = form ? digits(text.substr(5, 2)) : -1;
-    int d = form ? digits(text.substr(8, 2)) : -1;
+    int y = form ? digitsValue(text.substr(0, 4)) : -1;
+    int m = form ? digitsValue(text.substr(5, 2)) : -1;
+    int d = form ? digitsValue(text.substr(8, 2)) : -1;
     if (y < 0 || m < 0 || d < 0 || !isValidDate(y, m, d))
         throw ConversionError("日付" + quoteValue(std::string(text)) +
                               "は暦にある日付を YYYY-MM-DD の形で書いてください。");

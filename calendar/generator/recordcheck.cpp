@@ -22,12 +22,6 @@ bool matches(std::string_view s, std::string_view pattern) {
     return true;
 }
 
-int number(std::string_view s) {
-    int v = 0;
-    for (char c : s) v = v * 10 + (c - '0');
-    return v;
-}
-
 // The decoder reads the first two characters; a stored 干支 has no more.
 Problem checkKansiLength(const std::string& v) {
     if (utf8Chars(v).size() == 2) return {};
@@ -39,7 +33,7 @@ Problem checkMonthDay(const std::string& v) {
     if (!matches(v, "99/99"))
         return RecordProblem{Form, "節入り日" + quoteValue(v) +
                                        "は MM/DD の形（半角数字、月と日は2桁）で入力してください。"};
-    int m = number(v.substr(0, 2)), d = number(v.substr(3, 2));
+    int m = digitsValue(v.substr(0, 2)), d = digitsValue(v.substr(3, 2));
     if (!isValidDate(2000, m, d))
         return RecordProblem{Range, "節入り日" + quoteValue(v) + "は暦にない月日です。"};
     return {};
@@ -49,7 +43,7 @@ Problem checkTime(const std::string& v) {
     if (!matches(v, "99:99"))
         return RecordProblem{Form, "時刻" + quoteValue(v) +
                                        "は HH:MM の形（半角数字、時と分は2桁）で入力してください。"};
-    if (number(v.substr(0, 2)) > 23 || number(v.substr(3, 2)) > 59)
+    if (digitsValue(v.substr(0, 2)) > 23 || digitsValue(v.substr(3, 2)) > 59)
         return RecordProblem{Range, "時刻" + quoteValue(v) + "は 00:00～23:59 で入力してください。"};
     return {};
 }
