@@ -6,6 +6,9 @@ class QWidget;
 
 namespace hoshi {
 
+// Esc hides the window, as the close button does.
+void closeOnEscape(QWidget& window);
+
 void centreOnScreen(QWidget& window);
 
 } // namespace hoshi

@@ -38,6 +38,7 @@ Tdetailfrm::Tdetailfrm(const BoardSnapshot& board, Tprntunt* printModule, QWidge
     setObjectName(QStringLiteral("detailfrm"));
     setWindowTitle(QStringLiteral("盤の星の詳細説明"));
     setFixedSize(730, 573);
+    closeOnEscape(*this);
     setFont(pixelFont(12));
 
     // The compass with the eight direction buttons around it, south at the top.

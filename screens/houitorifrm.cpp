@@ -20,6 +20,7 @@ Thouitorifrm::Thouitorifrm(Tprntunt* printModule, QWidget* parent)
     setObjectName(QStringLiteral("houitorifrm"));
     setWindowTitle(QStringLiteral("方位取りの時期"));
     setFixedSize(649, 325);
+    closeOnEscape(*this);
     memo = makeMemo(this, QRect(0, 0, 649, 265));
     QFont buttonFont(QStringLiteral("ＭＳ Ｐゴシック"));
     buttonFont.setPixelSize(14);

@@ -36,6 +36,7 @@ Toukihlp::Toukihlp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("oukihlp"));
     setWindowTitle(QStringLiteral("応期盤表"));
     setFixedSize(460, 385);
+    closeOnEscape(*this);
     QFont radioFont(QStringLiteral("ＭＳ Ｐゴシック"));
     radioFont.setPixelSize(15);
     radioFont.setBold(true);

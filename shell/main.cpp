@@ -13,7 +13,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hoshikura"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Hoshikura"));
     hoshi::installFontSubstitutes();
     hoshi::loadJapaneseTranslations(); // without them Qt's own buttons stay English
 

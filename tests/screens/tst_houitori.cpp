@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "boardscreens.h"
+#include "detailfrm.h"
 #include "oukihlp.h"
 #include "printjob.h"
 #include "prntunt.h"
@@ -190,6 +191,25 @@ private slots:
             return QString::fromUtf8(t.readAllStandardOutput());
         };
         QCOMPARE(plain(toolPdf), plain(chosen));
+    }
+
+    // Esc closes the secondary windows, as their close buttons do.
+    void escapeClosesTheSecondaryWindows() {
+        screens->day.kanteiClick();
+        Tprntunt module;
+        screens->day.setPrintModule(&module);
+        screens->day.detailButton->click();
+        auto* detail = screens->day.findChildren<Tdetailfrm*>(QString(), Qt::FindDirectChildrenOnly).last();
+        screens->day.houitori->click();
+        Toukihlp table;
+        table.show();
+        for (QWidget* w : std::initializer_list<QWidget*>{detail, &screens->houitori, &table}) {
+            w->show();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        }
     }
 
     void responseTableScreen() {
