@@ -73,15 +73,12 @@ const Purpose* findPurpose(std::string_view nameOrCaption) {
     return nullptr;
 }
 
-std::string_view startCaption(BoardKind kind) {
-    static constexpr std::array<std::string_view, 4> captions = {"良い年検索開始", "良い月検索開始",
-                                                                 "良い日検索開始", "良い時刻検索開始"};
-    return captions[static_cast<std::size_t>(kind)];
+std::string startCaption(BoardKind kind) {
+    return "良い" + std::string(boardKind(kind).periodWord) + "検索開始";
 }
 
 std::string_view periodPlaceholder(BoardKind kind) {
-    static constexpr std::array<std::string_view, 4> texts = {"年", "月", "日", "時刻"};
-    return texts[static_cast<std::size_t>(kind)];
+    return boardKind(kind).periodWord;
 }
 
 } // namespace hoshi

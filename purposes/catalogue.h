@@ -44,7 +44,7 @@ std::span<const Purpose> purposes();
 const Purpose* findPurpose(std::string_view nameOrCaption);
 
 // The start button's caption of a kind: "良い年検索開始" … "良い時刻検索開始".
-std::string_view startCaption(BoardKind kind);
+std::string startCaption(BoardKind kind);
 // The period label's text before the first result: "年", "月", "日", "時刻".
 std::string_view periodPlaceholder(BoardKind kind);
 

@@ -100,7 +100,7 @@ ScanEnd PurposeSearch::scan(SearchBoard& b, bool forward, SearchLabels& labels) 
                 b.end(false);
                 return ScanEnd::ran_off;
             }
-            if (kind_ != BoardKind::hour) {
+            if (!hasSlot(kind_)) {
                 b.calculate(0);
                 found = qualifying(b.board());
                 continue;

@@ -14,9 +14,9 @@ void TableSearchBoard::calculate(int slot) {
     calculated_ = true;
     lastSlot_ = slot;
     // The seven periods of a day share the decoded record: only the slot changes.
-    if (run_.kind() == BoardKind::hour && decodedRow_ == table_.recNo()) {
+    if (hasSlot(run_.kind()) && decodedRow_ == table_.recNo()) {
         run_.setSlot(slot);
-    } else if (run_.kind() == BoardKind::hour) {
+    } else if (hasSlot(run_.kind())) {
         decodeDay(slot);
     } else {
         run_.decode(table_.current(), slot);
@@ -62,7 +62,7 @@ void TableSearchBoard::decodeDay(int slot) {
 }
 
 const RuleReads* TableSearchBoard::known(int slot) {
-    if (run_.kind() != BoardKind::hour) return nullptr;
+    if (!hasSlot(run_.kind())) return nullptr;
     calculated_ = true;
     lastSlot_ = slot;
     if (checkedRow_ != table_.recNo()) {
@@ -82,7 +82,7 @@ const RuleReads* TableSearchBoard::known(int slot) {
 }
 
 void TableSearchBoard::keep(const RuleReads& reads) {
-    if (run_.kind() != BoardKind::hour || decodedRow_ != table_.recNo() || stale_) return;
+    if (!hasSlot(run_.kind()) || decodedRow_ != table_.recNo() || stale_) return;
     const auto i = static_cast<std::size_t>(inputs_ * 12 + lastSlot_ - 1);
     reads_[i] = reads;
     kept_[i] = 1;

@@ -22,20 +22,26 @@ struct BoardKindInfo {
     std::string_view patternPrefix; // before the auspicious pattern's name ("■格:" on the day board)
     std::string_view printSuffix;   // after the reader's title on the printed report
     int periodParts;                // what names its period: 1 year, 2 + month, 3 + day, 4 + hour slot
+    bool followsDun; // yang or yin by the record (day, hour); the year and month boards are always yin
+    std::string_view periodWord; // the period a search of the kind finds: 年, 月, 日, 時刻
 
     constexpr std::string_view keyForm() const { return schema::info(table).keyForm; }
     constexpr int keyLength() const { return static_cast<int>(keyForm().size()); }
+    // The hour board: a day record read with an hour slot 1..12 (子 = 1).
+    constexpr bool hasSlot() const { return periodParts == 4; }
+    // The slots a record of its table is read with: 1..12, or 0 alone.
+    constexpr int slotCount() const { return hasSlot() ? 12 : 0; }
 };
 
 inline constexpr std::array<BoardKindInfo, 4> boardKinds = {{
     {BoardKind::year, schema::TableKind::Year, "年", "奇門遁甲 年の万年暦", "  [立向年盤] ", "■格：",
-     "年盤   鑑定表", 1},
+     "年盤   鑑定表", 1, false, "年"},
     {BoardKind::month, schema::TableKind::Month, "月", "奇門遁甲 月盤", " [立向月盤] ", "■格：",
-     "月盤   鑑定表", 2},
+     "月盤   鑑定表", 2, false, "月"},
     {BoardKind::day, schema::TableKind::Day, "日", "Hoshikura・日盤", " [立向日盤] ", "■格:", "日盤   鑑定表",
-     3},
+     3, true, "日"},
     {BoardKind::hour, schema::TableKind::Day, "時", "奇門遁甲・時盤", " [立向時盤] ", "■格：",
-     "時盤   鑑定表", 4},
+     "時盤   鑑定表", 4, true, "時刻"},
 }};
 
 constexpr const BoardKindInfo& boardKind(BoardKind kind) {
@@ -49,6 +55,10 @@ struct PeriodParts {
 constexpr PeriodParts periodParts(BoardKind kind, int year, int month, int day, int slot) {
     const int n = boardKind(kind).periodParts;
     return {year, n >= 2 ? month : 0, n >= 3 ? day : 0, n >= 4 ? slot : 0};
+}
+
+constexpr bool hasSlot(BoardKind kind) {
+    return boardKind(kind).hasSlot();
 }
 
 // The marker of a kind: "年", "月", "日" or "時".

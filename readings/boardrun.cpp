@@ -68,7 +68,7 @@ void computeBoards(schema::TableKind table, const CalendarRecord& r) {
     for (const BoardKindInfo& k : boardKinds) {
         if (k.table != table) continue;
         BoardRun run(k.kind, calc, kanmo);
-        for (int slot = 1; slot <= (k.kind == BoardKind::hour ? 12 : 1); ++slot) {
+        for (int slot = k.hasSlot() ? 1 : 0; slot <= k.slotCount(); ++slot) {
             run.decode(r, slot);
             run.calculate(Judge::auspiciousOnly);
         }
@@ -101,7 +101,7 @@ void BoardRun::calculate(Judge judge) {
 }
 
 void BoardRun::setSlot(int slot) {
-    if (kind_ != BoardKind::hour) throw std::logic_error("only the hour board has a slot");
+    if (!hasSlot(kind_)) throw std::logic_error("only the hour board has a slot");
     checkRange(slot, 1, 12, Field::hourSlot);
     calc_.jiban.jisi = slot;
 }
@@ -117,8 +117,9 @@ const BoardFields& BoardRun::fields() const {
 }
 
 int BoardRun::inyou() const {
+    if (!info().followsDun) return 0;
     if (kind_ == BoardKind::day) return calc_.dayban.inyou ? 1 : 0;
-    if (kind_ == BoardKind::hour) return calc_.jiban.inyou ? 1 : 0;
+    return calc_.jiban.inyou ? 1 : 0;
     return 0; // the year and month boards are always yin dun
 }
 

@@ -55,18 +55,11 @@ constexpr KindLines hourLines = {
     "以上のような条件のいづれかを満たす日時を暦をさかのぼって探して方位取りを行うと効果があります。",
 };
 
+// By BoardKind: year, month, day, hour.
+constexpr std::array<const KindLines*, 4> kindLines = {&yearLines, &monthLines, &dayLines, &hourLines};
+
 const KindLines& linesOf(BoardKind kind) {
-    switch (kind) {
-    case BoardKind::year:
-        return yearLines;
-    case BoardKind::month:
-        return monthLines;
-    case BoardKind::day:
-        return dayLines;
-    case BoardKind::hour:
-        return hourLines;
-    }
-    return dayLines;
+    return *kindLines[static_cast<std::size_t>(kind)];
 }
 
 } // namespace
@@ -74,7 +67,7 @@ const KindLines& linesOf(BoardKind kind) {
 std::vector<std::string> houitoriLines(BoardKind kind, const HouitoriSnapshot& s) {
     const KindLines& k = linesOf(kind);
     std::string execution = "■実行日：" + s.ymd;
-    if (kind == BoardKind::hour) {
+    if (hasSlot(kind)) {
         checkRange(s.jisi, 1, 12, Field::hourSlot);
         execution += "日" + hourStart(s.jisi);
     }
@@ -83,7 +76,7 @@ std::vector<std::string> houitoriLines(BoardKind kind, const HouitoriSnapshot& s
     std::vector<std::string> lines = {std::string(k.opening), std::string(k.second), "", execution,
                                       std::string(k.heading)};
 
-    bool yang = (kind == BoardKind::day || kind == BoardKind::hour) && s.inyou != 0;
+    bool yang = boardKind(kind).followsDun && s.inyou != 0;
     ResponseTable table = yang ? ResponseTable::yang : ResponseTable::yin;
     std::string_view ending =
         yang ? "」になっており、かつ吉方位である。" : "」になっていて、かつ吉方位である。";

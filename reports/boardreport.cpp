@@ -16,7 +16,7 @@ namespace {
 // "2026/12/10" or, for an hour board, "2026/12/10 未の刻".
 QString periodKey(const BoardSnapshot& s) {
     QString key = qs(s.record->key);
-    if (s.kind == BoardKind::hour) key += QLatin1Char(' ') + qs(hourName(s.period.slot));
+    if (hasSlot(s.kind)) key += QLatin1Char(' ') + qs(hourName(s.period.slot));
     return key;
 }
 
@@ -72,7 +72,7 @@ QPageLayout reportPageLayout() {
 QString reportFileName(const BoardSnapshot& s) {
     QString date = s.record ? qs(s.record->key) : QString();
     date.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (s.kind == BoardKind::hour) date += QLatin1Char('-') + qs(at(siName, s.period.slot, Field::hourSlot));
+    if (hasSlot(s.kind)) date += QLatin1Char('-') + qs(at(siName, s.period.slot, Field::hourSlot));
     return QStringLiteral("鑑定表-") + qs(boardKind(s.kind).marker) + QStringLiteral("盤-") + date +
            QStringLiteral(".pdf");
 }

@@ -339,7 +339,7 @@ void TBoardScreen::refreshBoundFields() {
 bool TBoardScreen::showsOtherRecord() const {
     if (!shown_.record || !table_) return false;
     if (table_->recNo() < 0 || table_->current()[schema::Key] != shown_.record->key) return true;
-    return kind_ == BoardKind::hour && slot() != shown_.period.slot;
+    return hasSlot(kind_) && slot() != shown_.period.slot;
 }
 
 // The board names its record; a board that is not the current record's
@@ -351,7 +351,7 @@ void TBoardScreen::markBoardOwner() {
         return;
     }
     QString owner = qs(shown_.record->key);
-    if (kind_ == BoardKind::hour) owner += QLatin1Char(' ') + qs(hourName(shown_.period.slot));
+    if (hasSlot(kind_)) owner += QLatin1Char(' ') + qs(hourName(shown_.period.slot));
     boardlbl->setText(QStringLiteral("盤:") + owner);
     const bool other = showsOtherRecord();
     boardlbl->setStyleSheet(other ? QStringLiteral("color: #ff8080;") : QStringLiteral("color: #a0e0ff;"));

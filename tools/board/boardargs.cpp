@@ -128,7 +128,7 @@ BoardSnapshot boardByDate(const std::vector<std::string>& words, Calculators& ca
     const schema::TableKind table = boardKind(form->kind).table;
     const std::string key = requireKey(w[1], table, form->keyName);
     int slot = 0;
-    if (form->kind == BoardKind::hour) {
+    if (hasSlot(form->kind)) {
         slot = integerValue(w[2], Field::hourSlot);
         checkRange(slot, 1, 12, Field::hourSlot);
     }

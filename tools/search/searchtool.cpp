@@ -174,7 +174,7 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
             QJsonObject hit;
             hit["key"] = q(table.current().key());
             hit["period"] = q(labels.period);
-            if (entry->kind == BoardKind::hour) hit["slot"] = board.period().slot;
+            if (hasSlot(entry->kind)) hit["slot"] = board.period().slot;
             QJsonArray directions;
             for (PalaceNo p : search.qualifying(b)) {
                 QJsonObject d;
