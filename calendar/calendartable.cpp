@@ -344,7 +344,7 @@ const CalendarRecord& CalendarTable::current() const {
 }
 
 const CalendarRecord& CalendarTable::record(int row) const {
-    checkRange(row, 0, recordCount() - 1, "record");
+    checkRange(row, 0, recordCount() - 1, Field::record);
     return row == row_ ? *rec_ : stored(storedRow(row));
 }
 
@@ -454,7 +454,7 @@ bool CalendarTable::findKey(const std::string& key) {
 
 void CalendarTable::moveTo(int row) {
     requireOpen();
-    checkRange(row, 0, recordCount() - 1, "record");
+    checkRange(row, 0, recordCount() - 1, Field::record);
     if (row == row_) return;
     // Posting or dropping the record in progress can shift rows: follow the
     // target record, not its index.
@@ -498,7 +498,7 @@ void CalendarTable::edit() {
 }
 
 void CalendarTable::setField(int field, const std::string& text) {
-    checkRange(field, 0, fieldCount() - 1, "field");
+    checkRange(field, 0, fieldCount() - 1, Field::recordField);
     if (state_ == State::Browse || state_ == State::Inactive) edit();
     cur_.f[static_cast<std::size_t>(field)] = text;
     modified_ = true;

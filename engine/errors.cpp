@@ -59,35 +59,6 @@ static_assert(
     }(),
     "one name per Field, in its order");
 
-// The words the code used to name its fields by.
-constexpr std::pair<std::string_view, Field> codeNames[] = {
-    {"year", Field::year},
-    {"month", Field::month},
-    {"day", Field::day},
-    {"month and day", Field::monthAndDay},
-    {"ju", Field::ju},
-    {"hour slot", Field::hourSlot},
-    {"hour", Field::hourSlot},
-    {"hour index", Field::hourSlot},
-    {"stem", Field::stem},
-    {"branch", Field::branch},
-    {"day stem", Field::dayStem},
-    {"month stem", Field::monthStem},
-    {"year stem", Field::yearStem},
-    {"day branch", Field::dayBranch},
-    {"month branch", Field::monthBranch},
-    {"year branch", Field::yearBranch},
-    {"heaven-plate stem", Field::heavenStem},
-    {"earth-plate stem", Field::earthStem},
-    {"palace", Field::palace},
-    {"solar-term index", Field::solarTerm},
-    {"solar term", Field::solarTerm},
-    {"inyou", Field::inyou},
-    {"元", Field::sangen},
-    {"record", Field::record},
-    {"field", Field::recordField},
-};
-
 } // namespace
 
 std::string fieldName(Field f) {
@@ -97,12 +68,6 @@ std::string fieldName(Field f) {
 void throwOutOfRange(long long v, long long lo, long long hi, Field f) {
     throw OutOfRangeError(fieldName(f) + "「" + std::to_string(v) + "」は範囲外です（" + std::to_string(lo) +
                           "～" + std::to_string(hi) + "）。");
-}
-
-Field fieldOf(std::string_view codeName) {
-    for (const auto& [name, field] : codeNames)
-        if (name == codeName) return field;
-    throw std::logic_error("no Field for \"" + std::string(codeName) + "\"");
 }
 
 } // namespace hoshi

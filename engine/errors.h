@@ -84,17 +84,4 @@ inline void checkRange(long long v, long long lo, long long hi, Field f) {
         throwOutOfRange(v, lo, hi, f);
 }
 
-// Transitional, for code that still names a field by the words the code used
-// to ("ju", "hour slot", "solar-term index" …): the same messages, by the
-// Field those words stand for. std::logic_error for any other words, so that
-// no English reaches a reader. Name fields by Field in new code.
-Field fieldOf(std::string_view codeName);
-inline std::string fieldName(const char* codeName) {
-    return fieldName(fieldOf(codeName));
-}
-inline void checkRange(long long v, long long lo, long long hi, const char* codeName) {
-    if (v < lo || v > hi) [[unlikely]]
-        throwOutOfRange(v, lo, hi, fieldOf(codeName));
-}
-
 } // namespace hoshi

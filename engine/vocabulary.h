@@ -159,12 +159,6 @@ constexpr const T& at(const std::array<T, N>& table, int i, Field field) {
     if (i < 0 || static_cast<std::size_t>(i) >= N) checkRange(i, 0, static_cast<long long>(N) - 1, field);
     return table[static_cast<std::size_t>(i)];
 }
-// Transitional: the field by the code's old words (see fieldOf).
-template <typename T, std::size_t N>
-constexpr const T& at(const std::array<T, N>& table, int i, const char* codeName) {
-    if (i < 0 || static_cast<std::size_t>(i) >= N) checkRange(i, 0, static_cast<long long>(N) - 1, codeName);
-    return table[static_cast<std::size_t>(i)];
-}
 
 // Exact equality of two names, byte by byte (the names are a few bytes: a
 // loop beats a library call).

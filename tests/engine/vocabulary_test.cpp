@@ -138,8 +138,6 @@ TEST(Fields, NamedAsAReaderSeesThem) {
                           {Field::decade, "旬"},      {Field::responseBoard, "応期盤の番号"}};
     for (const Case& c : cases) EXPECT_EQ(fieldName(c.field), c.name);
     // The code's old words for the hour are one field.
-    for (const char* hour : {"hour", "hour slot", "hour index"}) EXPECT_EQ(fieldOf(hour), Field::hourSlot);
-    EXPECT_THROW(fieldOf("no such field"), std::logic_error);
     try {
         checkRange(13, 1, 12, Field::hourSlot);
         FAIL();
