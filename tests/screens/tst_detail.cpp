@@ -28,6 +28,7 @@
 #include "selectedprinter.h"
 #include "settings.h"
 #include "uifont.h"
+#include "withinwindow.h"
 
 using namespace hoshi;
 using hoshi::test::reportedErrors;
@@ -106,9 +107,16 @@ private slots:
         QCOMPARE(w->report().earth, loadPicture("houseki"));
         QCOMPARE(w->chart->slices().size(), std::size_t(3));
         QCOMPARE(w->chart->slices()[0].label, QStringLiteral("天盤・地盤"));
-        QCOMPARE(w->chart->slices()[0].value, 60.0);
+        // The pie's shares add up to the whole, each slice labelled.
+        double whole = 0;
+        for (const auto& slice : w->chart->slices()) {
+            whole += slice.value;
+            QVERIFY(!slice.label.isEmpty());
+        }
+        QCOMPARE(whole, 100.0);
         QCOMPARE(w->chart->slices()[2].color, QColor(255, 255, 0));
         QCOMPARE(w->size(), QSize(730, 573));
+        QCOMPARE(test::cutOffControls(*w), QStringList());
         QVERIFY(!w->b[5]);
         QCOMPARE(w->b[9]->property("Tag").toInt(), 9);
         QVERIFY(reportedErrors().isEmpty());

@@ -21,6 +21,7 @@
 #include "screenfixture.h"
 #include "selectedprinter.h"
 #include "uifont.h"
+#include "withinwindow.h"
 
 using namespace hoshi;
 using hoshi::test::reportedErrors;
@@ -216,6 +217,7 @@ private slots:
         Toukihlp t;
         QCOMPARE(t.windowTitle(), QStringLiteral("応期盤表"));
         QCOMPARE(t.size(), QSize(460, 385));
+        QCOMPARE(test::cutOffControls(t), QStringList());
         QVERIFY(t.youbtn->isChecked());
         QVERIFY(!t.you[1]->isEnabled());
         QVERIFY(t.you[2]->isEnabled());

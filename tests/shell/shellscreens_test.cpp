@@ -22,6 +22,7 @@
 #include "settings.h"
 #include "titlefrm.h"
 #include "versionfrm.h"
+#include "withinwindow.h"
 
 using namespace hoshi;
 
@@ -227,6 +228,7 @@ private slots:
     void dumpWindowHoldsMemo1UntilUsedAndHidesOnClose() {
         TDBDUMPForm dump;
         QCOMPARE(dump.memo->size(), QSize(700, 441));
+        QCOMPARE(test::cutOffControls(dump), QStringList());
         QCOMPARE(dump.memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(dump.text(), QStringLiteral("Memo1"));
         dump.show();
