@@ -20,7 +20,7 @@ namespace {
 
 constexpr int clientWidth = 300;
 constexpr int stripHeight = 34;
-constexpr int searchHeight = 168; // room for two lines of directions
+constexpr int searchHeight = 186; // room for two lines of directions and the status line
 constexpr int radioHeight = 30;
 
 } // namespace
@@ -93,6 +93,9 @@ TPurposeMenu::TPurposeMenu(const Purpose& entry, const BoardScreens& screens, co
         w.directions = label(c.directions, QString(), y + 110, 16, true);
         w.directions->resize(w.directions->width(), 2 * 22);
         w.directions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        w.status = label("", QString(), y + 156, 12, false);
+        w.status->setObjectName(QStringLiteral("status%1").arg(i + 1));
+        w.status->setStyleSheet(QStringLiteral("color: #a00000;"));
         w.period->setStyleSheet(QStringLiteral("color: #000080;"));
         w.directions->setStyleSheet(QStringLiteral("color: #b00000;"));
         const int index = static_cast<int>(i);
@@ -142,21 +145,25 @@ void TPurposeMenu::runSearch(int i, Op op) {
     SearchLabels labels{w.period->text().toStdString(),
                         w.directions->property("directionsText").toString().toStdString()};
     ScreenSearchBoard board(screen);
+    ScanEnd end = ScanEnd::found;
     try {
         switch (op) {
         case Op::start:
-            engine.start(board, dateText(today_()).toStdString(), labels);
+            end = engine.start(board, dateText(today_()).toStdString(), labels);
             break;
         case Op::next:
-            engine.next(board, labels);
+            end = engine.next(board, labels);
             break;
         case Op::previous:
-            engine.previous(board, labels);
+            end = engine.previous(board, labels);
             break;
         }
     } catch (const std::exception& e) {
         showErrorBox(this, e);
     }
+    // The labels stay as the search leaves them; the status line says why
+    // nothing new was found.
+    w.status->setText(end == ScanEnd::found ? QString() : qs(runOffText(op != Op::previous)));
     w.period->setText(qs(labels.period));
     // The label keeps the directions' text as the search wrote it; it shows
     // them on two lines where one is too narrow.

@@ -38,6 +38,7 @@ public:
         QLabel* period = nullptr;
         QLabel* heading = nullptr;
         QLabel* directions = nullptr;
+        QLabel* status = nullptr; // says when a search ran off the calendar
     };
     std::vector<Search> searches;
     QLabel* headingStrip = nullptr;

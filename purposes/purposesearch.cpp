@@ -69,6 +69,10 @@ std::string PurposeSearch::directionsText(const std::vector<PalaceNo>& palaces) 
     return text;
 }
 
+std::string runOffText(bool forward) {
+    return std::string("暦の") + (forward ? "終わり" : "初め") + "までに、これ以上の時期はありません。";
+}
+
 std::string PurposeSearch::periodText(BoardKind kind, const SearchBoard::Period& p) {
     const PeriodParts n = periodParts(kind, p.year, p.month, p.day, p.slot);
     return periodLabel(n.year, n.month, n.day, n.slot);

@@ -97,6 +97,10 @@ enum class ScanEnd {
     ran_off, // no record before the end (or beginning): labels unchanged
 };
 
+// What a search that runs off the calendar says: 「暦の終わりまでに、これ以上の
+// 時期はありません。」 (searching back: 「暦の初めまでに、…」).
+std::string runOffText(bool forward);
+
 class PurposeSearch {
 public:
     PurposeSearch(BoardKind kind, SearchRule rule, const TKanMo1& kanmo);

@@ -114,13 +114,17 @@ private slots:
         s.next->click();
         QCOMPARE(labels(s), QStringLiteral("2001年5月5日|<南> <東> "));
         QCOMPARE(day->kansi->text(), QStringLiteral("丙寅 [立向日盤] 陰 1 極"));
-        s.next->click(); // the end: labels unchanged
+        QCOMPARE(s.status->text(), QString());
+        s.next->click(); // the end: labels unchanged, and the status line says so
         QCOMPARE(labels(s), QStringLiteral("2001年5月5日|<南> <東> "));
+        QCOMPARE(s.status->text(), QStringLiteral("暦の終わりまでに、これ以上の時期はありません。"));
         QVERIFY(fx->store.dayTable.eof());
         s.next->click(); // again: the last period, no directions
         QCOMPARE(labels(s), QStringLiteral("2001年5月5日|"));
+        QCOMPARE(s.status->text(), QStringLiteral("暦の終わりまでに、これ以上の時期はありません。"));
         s.previous->click();
         QCOMPARE(labels(s), QStringLiteral("2001年5月4日|<南> "));
+        QCOMPARE(s.status->text(), QString());
         QCOMPARE(day->kansi->text(), QStringLiteral("乙丑 [立向日盤] 陽 8 極"));
         QVERIFY(reportedErrors().isEmpty());
     }

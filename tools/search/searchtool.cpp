@@ -162,8 +162,7 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
                 throw Error(quoteValue(table.current().key()) + "：" + e.what());
             }
             if (end != ScanEnd::found) {
-                err << "hoshikura-search: 暦の" << (o.back ? "初め" : "終わり")
-                    << "までに、これ以上の時期はありません。\n";
+                err << "hoshikura-search: " << runOffText(!o.back) << '\n';
                 break;
             }
             if (!o.json) {
