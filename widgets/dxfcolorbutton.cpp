@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -48,6 +49,7 @@ void shade(QPainter& p, const QColor& face, const QRectF& outer, QPointF toward,
 TdxfColorButton::TdxfColorButton(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus); // reached with Tab, pressed with Space or Enter
     resize(100, 40);
     setMask(QRegion(rect(), QRegion::Ellipse));
     renderFaces();
@@ -240,6 +242,13 @@ void TdxfColorButton::paintEvent(QPaintEvent*) {
         drawLines({1, 1}, palette().color(QPalette::Light));
         drawLines({0, 0}, palette().color(QPalette::Dark));
     }
+    // The keyboard focus: a dotted ring inside the oval, in the caption's ink.
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::ButtonText), 1.5, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(rect()).adjusted(4, 4, -4, -4));
+    }
 }
 
 void TdxfColorButton::mousePressEvent(QMouseEvent* event) {
@@ -272,6 +281,27 @@ void TdxfColorButton::mouseReleaseEvent(QMouseEvent* event) {
     if (click && groupIndex_ != 0) setDown(!down_);
     update();
     if (click) emit clicked();
+}
+
+void TdxfColorButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        if (groupIndex_ != 0) setDown(!down_);
+        update();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TdxfColorButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TdxfColorButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TdxfColorButton::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -198,6 +199,27 @@ private slots:
         QCOMPARE(syori->searches[0].period->text(), QStringLiteral("2001年5月4日"));
         QVERIFY(wb.nitibanfrm->isVisible());
         QCOMPARE(wb.nitibanfrm->kansi->text(), QStringLiteral("乙丑 [立向日盤] 陽 8 極"));
+    }
+
+    // Tab from the first purpose button reaches every button of the main
+    // window, the twelve colour buttons and the settings button.
+    void tabReachesEveryButtonOfTheMainWindow() {
+        TestStartup t;
+        Workbench wb(t.make(QDate(2001, 5, 3), calendarDir.path()));
+        wb.create();
+        Tmenu0frm& menu = *wb.menu0frm;
+        menu.show();
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QSet<QWidget*> wanted(menu.buttons.begin(), menu.buttons.end());
+        wanted << menu.settingsButton;
+        menu.buttons[0]->setFocus();
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 40 && reached.size() < wanted.size(); ++i) {
+            if (wanted.contains(QApplication::focusWidget())) reached << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached, wanted);
     }
 
     // Qt's own buttons speak Japanese once the translations are loaded.

@@ -56,6 +56,30 @@ private slots:
         QVERIFY(b.caption().isEmpty());
     }
 
+    // By keyboard: Tab reaches each button in turn, the focused one shows
+    // it, and Space, Enter and Return press it as a click does.
+    void keyboardReachesAndPressesButtons() {
+        TdxfColorButton* first = makeButton();
+        TdxfColorButton* second = makeButton();
+        second->move(0, 50);
+        first->setCaption({QStringLiteral("一")});
+        second->setCaption({QStringLiteral("二")});
+        parent->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(parent.get()));
+        first->setFocus();
+        const QImage unfocused = second->grab().toImage();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QVERIFY(second->grab().toImage() != unfocused); // the focus ring shows
+        QSignalSpy clicks(second, &TdxfColorButton::clicked);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(second, key);
+        QCOMPARE(clicks.count(), 3);
+        TdxfColorButton* grouped = makeButton(1);
+        grouped->setFocus();
+        QTest::keyClick(grouped, Qt::Key_Space);
+        QVERIFY(grouped->isDown());
+    }
+
     void maskIsTheInscribedEllipse() {
         TdxfColorButton* b = makeButton();
         b->resize(360, 54);
