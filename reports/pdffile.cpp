@@ -1,13 +1,14 @@
 #include "pdffile.h"
 
-#include "boardreport.h"
-#include "errors.h"
-#include "filereplace.h"
-#include "prntunt.h"
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include "boardreport.h"
+#include "errors.h"
+#include "filereplace.h"
+#include "prntunt.h"
 
 namespace hoshi {
 
