@@ -1,8 +1,15 @@
 #include "boardrun.h"
 
+#include "calendartext.h"
 #include "decoders.h"
 
 namespace hoshi {
+
+std::string BoardSnapshot::recordLabel() const {
+    if (!record) return {};
+    if (!hasSlot(kind)) return record->key;
+    return record->key + " " + hourName(period.slot);
+}
 
 std::string BoardSnapshot::patternLine(PalaceNo p) const {
     const std::string_view name = palaces[static_cast<std::size_t>(p)].patternName;

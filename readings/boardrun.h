@@ -57,6 +57,10 @@ struct BoardSnapshot {
     ResponseSnapshot response;
     HouitoriSnapshot houitori;
 
+    // The record the board was read from, as a report heads it:
+    // "2026/12/10", for an hour board "2026/12/10 未の刻"; "" for a board
+    // not read from a record.
+    std::string recordLabel() const;
     // The line of the auspicious pattern of palace p in the screen's form,
     // "" when there is none.
     std::string patternLine(PalaceNo p) const;

@@ -5,28 +5,15 @@
 #include <QPageSize>
 #include <QPainter>
 
-#include "calendartext.h"
-#include "detailtexts.h"
 #include "qtext.h"
 
 namespace hoshi {
-
-namespace {
-
-// "2026/12/10" or, for an hour board, "2026/12/10 未の刻".
-QString periodKey(const BoardSnapshot& s) {
-    QString key = qs(s.record->key);
-    if (hasSlot(s.kind)) key += QLatin1Char(' ') + qs(hourName(s.period.slot));
-    return key;
-}
-
-} // namespace
 
 BoardReport reportOf(const BoardSnapshot& s, const ReportFooter& footer) {
     if (!s.record) throw Error("鑑定表には暦から読んだ盤が必要です。");
     BoardReport r;
     r.suffix = qs(boardKind(s.kind).printSuffix);
-    r.header = {periodKey(s), qs(s.record->kansi), qs(s.record->inyou), qs(s.record->kyoku)};
+    r.header = {qs(s.recordLabel()), qs(s.record->kansi), qs(s.record->inyou), qs(s.record->kyoku)};
     const BoardFields& b = s.fields;
     for (std::size_t i = 1; i <= 9; ++i) {
         const Name values[] = {b.sei[i], b.kyu[i], b.ten[i], b.mon[i], b.jin[i], b.ti[i]};

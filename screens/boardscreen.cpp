@@ -15,11 +15,9 @@
 #include "boardreport.h"
 #include "calendarmodel.h"
 #include "calendartable.h"
-#include "calendartext.h"
 #include "centreonscreen.h"
 #include "decoders.h"
 #include "detailfrm.h"
-#include "detailtexts.h"
 #include "errorbox.h"
 #include "hoshimidb1.h"
 #include "houitorifrm.h"
@@ -350,8 +348,7 @@ void TBoardScreen::markBoardOwner() {
         mismatchlbl->hide();
         return;
     }
-    QString owner = qs(shown_.record->key);
-    if (hasSlot(kind_)) owner += QLatin1Char(' ') + qs(hourName(shown_.period.slot));
+    const QString owner = qs(shown_.recordLabel());
     boardlbl->setText(QStringLiteral("盤:") + owner);
     const bool other = showsOtherRecord();
     boardlbl->setStyleSheet(other ? QStringLiteral("color: #ff8080;") : QStringLiteral("color: #a0e0ff;"));
