@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev libqt6multimedia6 qt6-translations-l10n
   liberfa-dev
   libsqlite3-dev hyperfine
+  libical-dev libgeographiclib-dev geographiclib-tools python3-icalendar
   fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick poppler-utils openbox xdotool
   cups cups-client printer-driver-cups-pdf
