@@ -142,7 +142,7 @@ void Tmenu0frm::FormCreate() {
         Ttitlefrm splash;
         splash.show();
         splash.repaint();
-        QApplication::processEvents(); // paint it at once; the wait itself processes nothing
+        QApplication::processEvents(); // paint it at once; the wait goes on painting
         s.splashWait(static_cast<int>(std::max<qint64>(0, 6000 - shown.elapsed())));
     }
 }
@@ -210,8 +210,12 @@ void Tmenu0frm::closeEvent(QCloseEvent* event) {
 void Tmenu0frm::purposeClick(std::string_view name) {
     TPurposeMenu* menu = wb_.purposeMenu(name);
     if (!menu) return;
+    // The top-left corner of the desktop, wherever it was left. Asked for
+    // before the window is mapped, so that a window manager places it there
+    // rather than where its own placement would.
+    menu->move(0, 0);
     menu->show();
-    menu->move(0, 0); // the top-left corner of the desktop, wherever it was left
+    menu->move(0, 0);
     menu->raise();
     menu->activateWindow();
 }

@@ -1,7 +1,10 @@
 #include "startup.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -32,12 +35,18 @@ QString tuneOfTheDay(const QDate& day) {
 namespace {
 
 // The wait counts on a monotonic tick counter, so it lasts its time also
-// when a 32-bit millisecond counter would wrap during it.
-void blockingWait(int ms) {
+// when a 32-bit millisecond counter would wrap during it. It keeps the
+// window system's events flowing, so that a window manager can map and
+// expose the splash and the splash paints; the reader's input waits until
+// the main window is up.
+void eventfulWait(int ms) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms)
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, ms - timer.elapsed())));
+    while (timer.elapsed() < ms) {
+        const int left = static_cast<int>(ms - timer.elapsed());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, left);
+        QThread::msleep(static_cast<unsigned long>(std::clamp(left, 0, 10)));
+    }
 }
 
 void playAsync(const QString& file) {
@@ -51,7 +60,7 @@ void playAsync(const QString& file) {
 Startup Startup::program() {
     Startup s;
     s.today = [] { return QDate::currentDate(); };
-    s.splashWait = blockingWait;
+    s.splashWait = eventfulWait;
     s.playTune = playAsync;
     s.screenSize = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();

@@ -14,12 +14,12 @@ namespace hoshi {
 
 struct Startup {
     std::function<QDate()> today;
-    std::function<void(int ms)> splashWait;            // blocks, processing no window messages
+    std::function<void(int ms)> splashWait;            // waits, painting but holding back input
     std::function<void(const QString& file)> playTune; // asynchronous; a missing file or device is no error
     std::function<QSize()> screenSize;
     QString calendarFolder;
 
-    // The program's own: the clock, a blocking wait on the tick counter,
+    // The program's own: the clock, a wait on the tick counter that paints,
     // the system's sound, the primary screen, the calendar findCalendarFolder() finds.
     static Startup program();
 };
