@@ -9,7 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include "boardreport.h"
@@ -22,6 +24,7 @@
 #include "hoshimidb1.h"
 #include "houitorifrm.h"
 #include "memotext.h"
+#include "palacetextbox.h"
 #include "printjob.h"
 #include "prntunt.h"
 #include "qtext.h"
@@ -147,17 +150,18 @@ void TBoardScreen::buildGrid() {
     grid->horizontalHeader()->setFont(pixelFont(g_.gridTitlePx));
     grid->horizontalHeader()->setMinimumSectionSize(12);
     grid->verticalHeader()->setDefaultSectionSize(18);
-    grid->verticalHeader()->setFixedWidth(12);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setFont(pixelFont(1));
+    grid->verticalHeader()->hide(); // the highlight marks the current record
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
+    grid->setFocus(); // the window opens with the keyboard in the grid
+    grid->setTabKeyNavigation(false); // Tab goes on to the screen's other controls; arrows move in the grid
     grid->setWordWrap(false);
     grid->setTextElideMode(Qt::ElideNone);
     grid->setStyleSheet(
-        QStringLiteral("QTableView::item { padding: 0px 2px; } QHeaderView::section { padding: 0px 1px; }"));
+        QStringLiteral("QHeaderView::section { padding: 0px 1px; }"));
     grid->installEventFilter(new GridKeys(grid, [this] {
         if (table_ && table_->state() != RecordCursor::State::Browse) {
             table_->cancel();
@@ -260,7 +264,7 @@ void TBoardScreen::buildBoard() {
         tenCell[p]->setProperty("plate", "ten");
         tiCell[p]->setProperty("plate", "ti");
         if (p == 5) continue;
-        auto* m = new QPlainTextEdit(this);
+        auto* m = new PalaceTextBox(this);
         m->setObjectName(QStringLiteral("Memo%1").arg(p));
         m->setGeometry(f.x() + ((p - 1) % 3) * cw + (cw - memoSize.width()) / 2 + 1,
                        y0 + 2 * cellSize.height() + 10, memoSize.width(), memoSize.height() - 8);
@@ -293,18 +297,7 @@ void TBoardScreen::attach(Thoshimidb1& store) {
     table_ = &store.table(boardKind(kind_).table);
     model_ = &store.model(boardKind(kind_).table);
     grid->setModel(model_);
-    // Each column takes its own width, or more where the font needs it to
-    // show the field's widest form and its title whole.
-    const QFontMetrics cellMetrics(grid->font()), titleMetrics(grid->horizontalHeader()->font());
-    for (const Column& col : columns_) {
-        int c = table_->fieldIndex(col.field);
-        if (c < 0) continue;
-        const QString title = col.title.isEmpty() ? qs(col.field) : col.title;
-        const int need =
-            std::max(cellMetrics.horizontalAdvance(col.sample), titleMetrics.horizontalAdvance(title)) + 6;
-        grid->setColumnWidth(c, std::max(col.width, need));
-        if (!col.title.isEmpty()) model_->setHeaderData(c, Qt::Horizontal, col.title);
-    }
+    sizeColumns();
     navigator->setCursor(table_);
     connect(table_, &CalendarTable::currentChanged, this, [this](int row) { followCursor(row); });
     connect(table_, &CalendarTable::rowChanged, this, [this](int) { refreshBoundFields(); });
@@ -324,6 +317,52 @@ void TBoardScreen::attach(Thoshimidb1& store) {
             });
     followCursor(table_->recNo());
     refreshBoundFields();
+}
+
+// Each column takes its own width where all the columns fit the grid so,
+// else the width of the widest form of its field (its sample) and of its
+// title; where even those do not fit, the titles wider than their cells
+// break onto a second line. Every column thus shows whole at the screen's
+// fixed size; the last one takes what room is left.
+void TBoardScreen::sizeColumns() {
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics cellMetrics(grid->font()), titleMetrics(header->font());
+    constexpr int titlePadding = 3; // the title's margins and the grid line
+    struct Sized {
+        int column;
+        int own, cells, title, titleHalf; // widths: its own, the cells, the title on one line, on two
+    };
+    std::vector<Sized> sized;
+    for (const Column& col : columns_) {
+        const int c = table_->fieldIndex(col.field);
+        if (c < 0) continue;
+        const QString title = col.title.isEmpty() ? qs(col.field) : col.title;
+        const qsizetype half = (title.size() + 1) / 2;
+        const int halfWidth = std::max(titleMetrics.horizontalAdvance(title.left(half)),
+                                       titleMetrics.horizontalAdvance(title.mid(half)));
+        sized.push_back({c, col.width, CalendarGrid::widthFor(cellMetrics, col.sample),
+                         titleMetrics.horizontalAdvance(title) + titlePadding, halfWidth + titlePadding});
+        if (!col.title.isEmpty()) model_->setHeaderData(c, Qt::Horizontal, col.title);
+    }
+    const int room = grid->width() - grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    enum class Fit { own, content, twoLines };
+    auto widthOf = [](const Sized& s, Fit fit) {
+        const int content = std::max(s.cells, fit == Fit::twoLines ? s.titleHalf : s.title);
+        return fit == Fit::own ? std::max(s.own, content) : content;
+    };
+    Fit fit = Fit::own;
+    for (Fit tried : {Fit::own, Fit::content, Fit::twoLines}) {
+        fit = tried;
+        int total = 0;
+        for (const Sized& s : sized) total += widthOf(s, tried);
+        if (total <= room) break;
+    }
+    for (const Sized& s : sized) grid->setColumnWidth(s.column, widthOf(s, fit));
+    if (fit == Fit::twoLines) {
+        header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        header->setFixedHeight(2 * titleMetrics.lineSpacing() + 4);
+    }
+    header->setStretchLastSection(true);
 }
 
 void TBoardScreen::refreshBoundFields() {
@@ -365,10 +404,12 @@ void TBoardScreen::followCursor(int row) {
     refreshBoundFields();
     if (row < 0 || !model_ || following_) return;
     following_ = true;
-    QModelIndex cur = grid->currentIndex();
-    QModelIndex target = model_->index(row, cur.isValid() ? cur.column() : 0);
-    if (cur.row() != row) {
-        grid->setCurrentIndex(target);
+    const QModelIndex cur = grid->currentIndex();
+    const QModelIndex target = model_->index(row, cur.isValid() ? cur.column() : 0);
+    // The highlight goes with the cursor, also where a click selected
+    // another row that the cursor could not move to.
+    if (cur.row() != row || !grid->selectionModel()->isSelected(target)) {
+        grid->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
         grid->scrollTo(target);
     }
     following_ = false;
@@ -382,7 +423,12 @@ void TBoardScreen::gridRowChanged(int row) {
         table_->moveTo(row);
     } catch (const std::exception& e) {
         showErrorBox(this, e);
+        // The click that moved the grid goes on to select its cell: put the
+        // grid back on the cursor's (pending) row once it has.
         followCursor(table_->recNo());
+        QTimer::singleShot(0, this, [this] {
+            if (table_) followCursor(table_->recNo());
+        });
     }
 }
 
@@ -465,10 +511,10 @@ void TBoardScreen::showSnapshot(const BoardSnapshot& s) {
 }
 
 void TBoardScreen::fillTextBox(PalaceNo p, const BoardSnapshot& s) {
-    QPlainTextEdit* m = Memo[p];
-    m->clear();
-    for (const std::string& line : s.memoLines(p)) m->appendPlainText(qs(line));
-    scrollToTop(*m);
+    Memo[p]->setLines({}, false); // a palace whose lines cannot be read stays empty
+    QStringList lines;
+    for (const std::string& line : s.memoLines(p)) lines << qs(line);
+    Memo[p]->setLines(lines, !s.patternLine(p).empty());
 }
 
 void TBoardScreen::houitoriClick() {

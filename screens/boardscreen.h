@@ -20,11 +20,11 @@
 #include "boardrun.h"
 #include "calendargrid.h"
 #include "captiondbnavi.h"
+#include "palacetextbox.h"
 #include "schema.h"
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -144,7 +144,7 @@ public:
     QPushButton* prnbtn = nullptr;
     QPushButton* closeButton = nullptr;
     Palaces<QToolButton*> tenCell{}, tiCell{}, seiCell{}, monCell{}, kyuCell{}, jinCell{};
-    Palaces<QPlainTextEdit*> Memo{}; // none for palace 5
+    Palaces<PalaceTextBox*> Memo{}; // none for palace 5
     QLineEdit* boundEdit(const QString& name) const;
 
 protected:
@@ -170,6 +170,8 @@ private:
     BoardSnapshot shown_;
     Geometry g_;
     std::vector<BoundField> fields_;
+    void sizeColumns();
+
     std::vector<Column> columns_;
     CalendarTable* table_ = nullptr;
     CalendarModel* model_ = nullptr;

@@ -3,6 +3,7 @@
 // data-bound grid: opening a cell editor puts the record into edit state,
 // and an editor still open when a navigator button acts is committed first.
 
+#include <QFontMetrics>
 #include <QTableView>
 
 namespace hoshi {
@@ -10,7 +11,13 @@ namespace hoshi {
 class CalendarGrid : public QTableView {
     Q_OBJECT
 public:
-    using QTableView::QTableView;
+    explicit CalendarGrid(QWidget* parent = nullptr);
+
+    // A cell's text stands this far from the cell's left edge and may reach
+    // its grid line on the right, as in a dense data grid.
+    static constexpr int textMargin = 2;
+    // The width of a column whose widest text is `widest` in `font`.
+    static int widthFor(const QFontMetrics& font, const QString& widest);
 
     // Commits and closes a cell editor that is still open.
     void commitOpenEditor();

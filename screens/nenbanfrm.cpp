@@ -31,7 +31,10 @@ const std::vector<TBoardScreen::BoundField> yearFields = {
 };
 
 const std::vector<TBoardScreen::Column> yearColumns = {
-    {"年", 52, {}, {}}, {"干支", 40, {}, {}}, {"陰陽", 30, {}, {}}, {"局", 50, {}, {}}};
+    {"年", 52, {}, QStringLiteral("0000")},
+    {"干支", 40, {}, QStringLiteral("甲子")},
+    {"陰陽", 30, {}, QStringLiteral("陰")},
+    {"局", 50, {}, QStringLiteral("0")}};
 
 } // namespace
 

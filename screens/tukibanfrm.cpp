@@ -29,7 +29,10 @@ const std::vector<TBoardScreen::BoundField> monthFields = {
 };
 
 const std::vector<TBoardScreen::Column> monthColumns = {
-    {"月", 65, {}, {}}, {"干支", 45, {}, {}}, {"陰陽", 25, {}, {}}, {"局", 40, {}, {}}};
+    {"月", 65, {}, QStringLiteral("0000/00")},
+    {"干支", 45, {}, QStringLiteral("甲子")},
+    {"陰陽", 25, {}, QStringLiteral("陰")},
+    {"局", 40, {}, QStringLiteral("0")}};
 
 } // namespace
 

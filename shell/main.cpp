@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMessageBox>
 
+#include "focusring.h"
 #include "menu0frm.h"
 #include "settings.h"
 #include "startup.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Hoshikura"));
     hoshi::installFontSubstitutes();
     hoshi::loadJapaneseTranslations(); // without them Qt's own buttons stay English
+    hoshi::FocusRing focusRing;
 
     hoshi::Workbench workbench(hoshi::Startup::program());
     workbench.create();

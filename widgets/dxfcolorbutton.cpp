@@ -50,6 +50,7 @@ TdxfColorButton::TdxfColorButton(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus); // reached with Tab, pressed with Space or Enter
+    setProperty("ownsFocusRing", true); // its dotted ring inside the oval
     resize(100, 40);
     setMask(QRegion(rect(), QRegion::Ellipse));
     renderFaces();

@@ -17,7 +17,7 @@ constexpr int margin = 3;  // between content and panel edge
 } // namespace
 
 TNaviButton::TNaviButton(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus); // reached with Tab and pressed with Space; a click leaves the focus where it is
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_NoMousePropagation); // the navigator watches moves itself

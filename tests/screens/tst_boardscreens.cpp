@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableView>
 #include <QToolButton>
@@ -171,6 +173,78 @@ private slots:
         QCOMPARE(m->data(m->index(0, 0)).toString(), QStringLiteral("2001/05/04"));
         day->navigator->clickButton(TCaptionDBNavi::Cancel);
         QCOMPARE(m->data(m->index(0, 0)).toString(), QStringLiteral("2001/05/03"));
+    }
+
+    // Every column of each screen's grid shows whole at the screen's size:
+    // no sideways scrolling, each cell's text and each title within its column.
+    void gridColumnsShowWhole() {
+        for (TBoardScreen* s : std::initializer_list<TBoardScreen*>{day, hour, month, year}) {
+            s->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s));
+            const CalendarGrid* g = s->grid;
+            const QAbstractItemModel* m = g->model();
+            QVERIFY2(!g->horizontalScrollBar()->isVisible(), qPrintable(s->objectName()));
+            const QFontMetrics cells(g->font()), titles(g->horizontalHeader()->font());
+            int total = 0;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                if (g->isColumnHidden(c)) continue;
+                const int w = g->columnWidth(c);
+                total += w;
+                const QString what = s->objectName() + " " + m->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < m->rowCount(); ++r)
+                    QVERIFY2(CalendarGrid::widthFor(cells, m->index(r, c).data().toString()) <= w,
+                             qPrintable(what));
+                const QRect title = titles.boundingRect(QRect(0, 0, w - 2, 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                                                        m->headerData(c, Qt::Horizontal).toString());
+                QVERIFY2(title.width() <= w - 2 && title.height() <= g->horizontalHeader()->height(),
+                         qPrintable(what));
+            }
+            QVERIFY2(total <= g->viewport()->width(), qPrintable(s->objectName()));
+            s->hide();
+        }
+    }
+
+    // A pattern line that the box cannot show with the reading stays in sight
+    // at the box's foot, until the text scrolls down to it.
+    void patternLineStaysInSight() {
+        day->show();
+        QVERIFY(QTest::qWaitForWindowExposed(day));
+        day->kanteiClick(); // 2001/05/03: patterns in palaces 3 and 7
+        for (int p : {1, 2, 3, 4, 6, 7, 8, 9}) {
+            PalaceTextBox* box = day->Memo[p];
+            const QStringList lines = memoLines(*day, p);
+            QCOMPARE(box->verticalScrollBar()->value(), 0); // the first line shows
+            if (lines.size() < 3) {
+                QCOMPARE(box->pinnedLine(), QString());
+                continue;
+            }
+            QVERIFY(box->verticalScrollBar()->maximum() > 0); // too short for all the lines
+            QCOMPARE(box->pinnedLine(), lines[2]);
+            const auto* pin = box->findChild<QLabel*>(QStringLiteral("patternLine"));
+            QVERIFY(box->rect().contains(pin->geometry()));
+            QVERIFY(!pin->geometry().intersects(box->viewport()->geometry()));
+            box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+            QCOMPARE(box->pinnedLine(), QString());
+        }
+    }
+
+    // A click on another row whose move is refused (the pending edit cannot
+    // be posted) leaves the highlight on the pending row.
+    void refusedMoveKeepsTheHighlightOnThePendingRow() {
+        day->show();
+        QVERIFY(QTest::qWaitForWindowExposed(day));
+        day->kanteiClick();
+        QAbstractItemModel* m = day->grid->model();
+        QVERIFY(m->setData(m->index(0, 0), "2001/05/04", Qt::EditRole)); // a key that exists
+        QTest::mouseClick(day->grid->viewport(), Qt::LeftButton, {}, day->grid->visualRect(m->index(2, 1)).center());
+        QTest::qWait(1);
+        QCOMPARE(reportedErrors().size(), 1);
+        QCOMPARE(fx->store.dayTable.recNo(), 0);
+        QCOMPARE(day->grid->currentIndex().row(), 0);
+        const QModelIndexList selected = day->grid->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), 0);
+        day->navigator->clickButton(TCaptionDBNavi::Cancel);
     }
 
     void typingInTheGridEditsAndPostPostsIt() {
