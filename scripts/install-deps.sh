@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev hyperfine
   libical-dev libgeographiclib-dev geographiclib-tools python3-icalendar
   fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth imagemagick poppler-utils openbox xdotool
+  xvfb xauth x11-utils imagemagick poppler-utils openbox xdotool
   cups cups-client printer-driver-cups-pdf
 )
 

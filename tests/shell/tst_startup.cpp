@@ -25,31 +25,14 @@
 #include "purposemenu.h"
 #include "screenfixture.h"
 #include "settings.h"
+#include "teststartup.h"
 #include "tukibanfrm.h"
 #include "workbench.h"
 
 using namespace hoshi;
 using hoshi::test::reportedErrors;
 
-namespace {
-
-// A start-up whose world is the test's: its date, its calendar, no waiting.
-struct TestStartup {
-    QStringList tunes;
-    QList<int> waits;
-    QSize screen{1024, 768};
-    Startup make(const QDate& today, const QString& folder) {
-        Startup s;
-        s.today = [today] { return today; };
-        s.splashWait = [this](int ms) { waits << ms; };
-        s.playTune = [this](const QString& f) { tunes << f; };
-        s.screenSize = [this] { return screen; };
-        s.calendarFolder = folder;
-        return s;
-    }
-};
-
-} // namespace
+using test::TestStartup;
 
 class Startups : public QObject {
     Q_OBJECT
