@@ -49,6 +49,7 @@ TPurposeMenu::TPurposeMenu(const Purpose& entry, const BoardScreens& screens, co
       purpose_(entry), screens_(screens), today_(std::move(today)) {
     setObjectName(qs(entry.screenClass.substr(1)));
     setWindowTitle(qs(entry.caption));
+    closeOnEscape(*this);
     const bool radios = !entry.searches.empty() && !entry.searches.front().femaleSet.empty();
     setFixedSize(clientWidth, stripHeight + static_cast<int>(entry.searches.size()) * searchHeight +
                                   (radios ? radioHeight : 0) + 8);

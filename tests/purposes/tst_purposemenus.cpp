@@ -80,6 +80,16 @@ private slots:
         QCOMPARE(menu("kekkon").objectName(), QStringLiteral("kekkonmenu"));
     }
 
+    // Esc closes a purpose screen, as its close box does.
+    void escapeClosesTheScreen() {
+        TPurposeMenu& m = menu("ryoko");
+        m.show();
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QVERIFY(!m.isVisible());
+    }
+
     // Seven or eight directions are more than one line holds: every one
     // shows whole, on lines within the label.
     void aLabelShowsEveryDirection() {

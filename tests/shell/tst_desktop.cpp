@@ -81,7 +81,9 @@ private slots:
         program.kill();
         program.waitForFinished();
         QVERIFY2(painted >= 0, "the splash never showed");
-        QVERIFY2(painted <= 500, qPrintable(QStringLiteral("the splash showed after %1 ms").arg(painted)));
+        qInfo("the splash showed %lld ms after launch", painted);
+        QVERIFY2(painted <= SPLASH_WITHIN_MS,
+                 qPrintable(QStringLiteral("the splash showed after %1 ms").arg(painted)));
     }
 
     // Each purpose screen stands at the desktop's top-left corner (its
