@@ -65,7 +65,9 @@ void FocusRing::follow(QWidget* now) {
 void FocusRing::place() {
     if (!ring_ || !target_) return;
     const QPoint origin = target_->mapTo(target_->window(), QPoint(0, 0));
-    ring_->setGeometry(QRect(origin, target_->size()).adjusted(-width, -width, width, width));
+    // At a window's edge the ring stays inside the window, over the control's edge.
+    const QRect around = QRect(origin, target_->size()).adjusted(-width, -width, width, width);
+    ring_->setGeometry(around.intersected(target_->window()->rect()));
     ring_->setVisible(target_->isVisible());
     ring_->raise();
 }
