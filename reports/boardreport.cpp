@@ -25,6 +25,33 @@ BoardReport reportOf(const BoardSnapshot& s, const ReportFooter& footer) {
     return r;
 }
 
+void addMoment(BoardReport& r, const MomentBoard& m) {
+    r.moment.clear();
+    for (const std::string& line : m.lines()) r.moment << qs(line);
+}
+
+namespace {
+
+// The moment's lines at the right of the header, between the title and the
+// board's top edge, clear of 南: 8 pt, 3.5 mm apart, each broken to end
+// within the right edge.
+void paintMoment(QPainter& p, const Tprntunt& layout, const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPointSize(8);
+    p.setFont(font);
+    constexpr int leftMm = 100;
+    const int pitch = Tprntunt::roundDots(3.5 * static_cast<double>(layout.dotsPerMm));
+    QPoint at = layout.mm(leftMm, 16);
+    for (const QString& line : lines)
+        for (const QString& part : wrapText(p.fontMetrics(), line, layout.widthFrom(leftMm))) {
+            layout.textOut(p, at, part);
+            at.ry() += pitch;
+        }
+}
+
+} // namespace
+
 void paintBoardReport(QPainter& p, const Tprntunt& layout, const BoardReport& r) {
     p.setBrush(Qt::white);
     p.setPen(Qt::black);
@@ -48,6 +75,7 @@ void paintBoardReport(QPainter& p, const Tprntunt& layout, const BoardReport& r)
             for (const QString& part : wrapText(p.fontMetrics(), line, width))
                 layout.textOut(p, layout.memoPos[i] + QPoint(0, n++ * layout.mmDots[5]), part);
     }
+    paintMoment(p, layout, r.moment);
     layout.printFooter(p, r.footer);
 }
 
