@@ -32,22 +32,28 @@ void addMoment(BoardReport& r, const MomentBoard& m) {
 
 namespace {
 
-// The moment's lines at the right of the header, between the title and the
-// board's top edge, clear of 南: 8 pt, 3.5 mm apart, each broken to end
-// within the right edge.
+// The moment's lines above the title, across the page from the board's
+// left edge, each broken to end within the right edge: 8 pt 3.3 mm apart,
+// or 7 pt 2.9 mm apart when that takes more than three lines, so that they
+// end above the title (10 mm).
 void paintMoment(QPainter& p, const Tprntunt& layout, const QStringList& lines) {
     if (lines.isEmpty()) return;
+    constexpr int leftMm = 20;
     QFont font(QStringLiteral("ＭＳ ゴシック"));
-    font.setPointSize(8);
-    p.setFont(font);
-    constexpr int leftMm = 100;
-    const int pitch = Tprntunt::roundDots(3.5 * static_cast<double>(layout.dotsPerMm));
-    QPoint at = layout.mm(leftMm, 16);
-    for (const QString& line : lines)
-        for (const QString& part : wrapText(p.fontMetrics(), line, layout.widthFrom(leftMm))) {
-            layout.textOut(p, at, part);
-            at.ry() += pitch;
-        }
+    QStringList parts;
+    double pitchMm = 0;
+    for (const auto& [points, pitch] : {std::pair{8, 3.3}, std::pair{7, 2.9}}) {
+        font.setPointSize(points);
+        p.setFont(font);
+        parts.clear();
+        for (const QString& line : lines) parts << wrapText(p.fontMetrics(), line, layout.widthFrom(leftMm));
+        pitchMm = pitch;
+        if (parts.size() <= 3) break;
+    }
+    for (int i = 0; i < parts.size(); ++i)
+        layout.textOut(p,
+                       QPoint(layout.mm(leftMm, 0).x(), Tprntunt::roundDots(i * pitchMm * layout.dotsPerMm)),
+                       parts[i]);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ struct BoardReport {
 BoardReport reportOf(const BoardSnapshot& s, const ReportFooter& footer);
 
 // Adds the moment of an hour board read by date and time (its clock, and
-// each boundary near it), printed at the right of the header.
+// each boundary near it), printed above the title.
 void addMoment(BoardReport& r, const MomentBoard& m);
 
 // Paints the report on the painter's page; the layout must be prepared for

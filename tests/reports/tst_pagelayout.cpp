@@ -13,6 +13,7 @@
 #include "calendartable.h"
 #include "detailreport.h"
 #include "houitoripage.h"
+#include "moment.h"
 #include "patterntexts.h"
 #include "pdffile.h"
 #include "programfile.h"
@@ -207,6 +208,46 @@ private slots:
                      qPrintable(d.subject + QStringLiteral(": %1 mm").arg(right)));
             QCOMPARE(pages, 1);
         }
+    }
+
+    // The moment's lines of an hour board near a slot change and a 節入り at
+    // once, with a long place name: above the title, within 190 mm.
+    void momentLinesAboveTheTitle() {
+        CalendarTable& days = *tables[2];
+        const RecordLookup lookup = [&days](const std::string& key) -> std::optional<CalendarRecord> {
+            if (!days.findKey(key)) return std::nullopt;
+            return days.current();
+        };
+        // 大雪 of 2026 begins at 11:53; on the solar clock at 121.5°E 11:55 is 11:09.
+        Moment m{parseMoment("2026/12/07 11:55"), 121.5, Clock::solar,
+                 "北海道札幌市中央区北一条西二丁目の事務所の応接室"};
+        const MomentBoard moment = boardOfMoment(m, lookup);
+        QCOMPARE(moment.near.size(), std::size_t{2});
+        QVERIFY(days.findKey(moment.key.date));
+        BoardReport r =
+            reportOf(BoardRun(BoardKind::hour, calc, kanmo).run(days.current(), moment.key.slot), {});
+        addMoment(r, moment);
+        QCOMPARE(r.moment.size(), 3);
+        std::vector<PrintedText> log;
+        Discard device;
+        device.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&device);
+        writer.setResolution(600);
+        writer.setPageLayout(reportPageLayout());
+        QPainter painter(&writer);
+        Tprntunt layout;
+        layout.prepareLayout(writer);
+        layout.recordInto(&log);
+        paintBoardReport(painter, layout, r);
+        painter.end();
+        int momentTexts = 0;
+        for (const PrintedText& t : log) {
+            QVERIFY2(t.box.right() <= layout.mmDots[Tprntunt::rightEdgeMm], qPrintable(t.text));
+            if (t.box.top() >= layout.titlePos.y()) continue;
+            ++momentTexts;
+            QVERIFY2(t.box.bottom() < layout.titlePos.y(), qPrintable(t.text));
+        }
+        QVERIFY(momentTexts >= 3);
     }
 };
 

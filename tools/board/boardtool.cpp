@@ -12,6 +12,7 @@
 #include "houitoripage.h"
 #include "patterntexts.h"
 #include "pdffile.h"
+#include "places.h"
 #include "prntunt.h"
 #include "tablesource.h"
 #include "text.h"
@@ -47,12 +48,12 @@ const char* const usageText =
   --houitori      --pdf と一緒に: 方位取りの時期を、その画面が印刷するとおりに
 
 日時で選ぶ時盤（その時刻が入る日のレコードと刻）:
-  at "YYYY/MM/DD HH:MM[:SS]" [--longitude 経度] [--clock standard|local|solar] [--guard 分]
-                                    例: at "2026/12/13 14:35" --longitude 141.35 --clock local
+  at "YYYY/MM/DD HH:MM[:SS]" [--place 場所 | --longitude 経度] [--clock standard|local|solar] [--guard 分]
+                                    例: at "2026/12/13 14:35" --place 札幌 --clock local
   日時は日本標準時で書きます。--clock は読み手の流派の時計: standard（標準時、既定）、
   local（地方時・自然時: 標準時 + (経度 − 135°) × 4 分）、solar（真太陽時: 地方時 + 均時差）。
-  その時計で 23 時からは翌日のレコードの子の刻（1）です。--longitude は東経の度
-  （西経は負、既定 135）。刻・日の変わり目、暦の節入りから --guard 分（既定 10、0～60）
+  その時計で 23 時からは翌日のレコードの子の刻（1）です。--place は登録した場所の名前
+  （または「緯度, 経度」）、--longitude は東経の度（西経は負、既定 135）。刻・日の変わり目、暦の節入りから --guard 分（既定 10、0～60）
   以内なら、そのことと隣の盤を書き添えます。
 終了コード 2: 入力の誤り、レコードがない・読めない、表が開けない。
 )";
@@ -124,7 +125,8 @@ std::string runCommand(const std::vector<std::string>& words, bool json, Calcula
             throw UsageError("texts のあとには何も書きません（" + quoteValue(words[1]) + "は不要です）。");
         return textsJson() + "\n";
     }
-    if (options.given) throw UsageError("--longitude、--clock、--guard は at の日時と一緒に使います。");
+    if (options.given)
+        throw UsageError("--place、--longitude、--clock、--guard は at の日時と一緒に使います。");
     BoardSnapshot b = computeBoard(words, calc, kanmo, &calendar);
     return json ? renderJson(b, calc.kyokaku) + "\n" : renderText(b);
 }
@@ -138,6 +140,7 @@ int runBoardTool(const std::vector<std::string>& args, std::istream& in, std::os
     std::optional<std::string> detail;
     bool houitori = false;
     MomentOptions moment;
+    bool placeGiven = false;
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -159,15 +162,26 @@ int runBoardTool(const std::vector<std::string>& args, std::istream& in, std::os
             pdf = QString::fromStdString(args[++i]);
         } else if (a == "--houitori") {
             houitori = true;
-        } else if (a == "--longitude" || a == "--clock" || a == "--guard") {
+        } else if (a == "--longitude" || a == "--place" || a == "--clock" || a == "--guard") {
             if (i + 1 == args.size()) {
                 err << "hoshikura-board: " << a << " のあとに値を指定してください。\n";
                 return 2;
             }
             const std::string& v = args[++i];
             try {
-                if (a == "--longitude") {
-                    moment.longitude = parseLongitude(v);
+                if (a == "--longitude" || a == "--place") {
+                    if (placeGiven) throw UsageError("--place と --longitude はどちらか一つにしてください。");
+                    placeGiven = true;
+                    if (a == "--longitude") {
+                        moment.longitude = parseLongitude(v);
+                    } else {
+                        // A place's name, or its coordinates (then named by its longitude).
+                        const std::vector<Place> list = places::load();
+                        const QString text = QString::fromStdString(v);
+                        const Place p = placeOrCoordinates(list, text, QStringLiteral("場所"));
+                        moment.longitude = p.longitude;
+                        if (places::find(list, text)) moment.place = p.name.toStdString();
+                    }
                 } else if (a == "--guard") {
                     moment.guardMinutes = parseGuardMinutes(v);
                 } else {
@@ -230,7 +244,7 @@ int runBoardTool(const std::vector<std::string>& args, std::istream& in, std::os
                 throw UsageError("--pdf には日付か日時で選ぶ盤を一つ指定します（--json、--batch "
                                  "とは一緒に使えません）。");
             if (moment.given && !isMoment(words))
-                throw UsageError("--longitude、--clock、--guard は at の日時と一緒に使います。");
+                throw UsageError("--place、--longitude、--clock、--guard は at の日時と一緒に使います。");
             std::optional<MomentBoard> m;
             if (isMoment(words)) m = momentOf(words, moment, calendar);
             const BoardSnapshot board =
