@@ -336,6 +336,7 @@ MomentBoard boardOfMoment(const Moment& m, const RecordLookup& lookup, int guard
         const std::string& name = (*ofDay)[schema::Sekki];
         if (own && dayBefore) {
             const std::string& other = (*own)[schema::Sekki] == name ? (*dayBefore)[schema::Sekki] : name;
+            n.otherTerm = other;
             n.neighbour = "hour " + (*own)[schema::Kansi] + " " + std::to_string(b.key.slot) + " " + other +
                           " " + (*own)[schema::Sangen];
         }

@@ -112,6 +112,7 @@ struct Near {
     // calendar has no record for it.
     std::string neighbour;
     std::optional<HourKey> neighbourKey; // the record and slot of a by-date neighbour
+    std::string otherTerm;               // across a 節入り: the term the neighbour is read with
     std::string text;                    // "節入り（大雪 12/7 06:17）まで 8 分"
 };
 std::string_view nearWord(Near::What w); // "slot", "day", "term"
