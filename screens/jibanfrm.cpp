@@ -141,7 +141,7 @@ void Tjibanfrm::showNeighbour(const MomentBoard& m, const Near& n) {
     (*r)[schema::Sekki] = n.otherTerm;
     setSlotQuietly(m.key.slot);
     showSnapshot(run().run(*r, m.key.slot));
-    boardlbl->setText(boardlbl->text() + QStringLiteral("（%1として）").arg(qs(n.otherTerm)));
+    kansi->setText(kansi->text() + QStringLiteral("（%1）").arg(qs(n.otherTerm)));
     momentShown_ =
         MomentShown{{qs(m.lines().front()),
                      QStringLiteral("節気を %1 として出した盤（%2）").arg(qs(n.otherTerm), qs(n.text))},

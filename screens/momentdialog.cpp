@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "busycursor.h"
 #include "calendartable.h"
@@ -76,7 +79,7 @@ TMomentDialog::TMomentDialog(Tjibanfrm& screen) : QDialog(&screen), screen_(scre
     layout->addLayout(buttons);
     layout->addWidget(result);
     layout->addLayout(nearLayout_);
-    setMinimumWidth(460);
+    setMinimumWidth(380);
 
     connect(showButton, &QPushButton::clicked, this, [this] { showClick(); });
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
@@ -86,9 +89,19 @@ TMomentDialog::TMomentDialog(Tjibanfrm& screen) : QDialog(&screen), screen_(scre
 
 void TMomentDialog::showEvent(QShowEvent* event) {
     reloadPlaces();
-    // At first over the screen's grid, beside the board.
+    // At first beside the hour screen, right or left where the desktop has
+    // room, else as far left as it goes, over the grid, clear of the board.
     if (!placed_) {
-        move(screen_.mapToGlobal(QPoint(0, 60)));
+        const QRect frame = screen_.window()->frameGeometry();
+        const QRect desk = screen_.screen() ? screen_.screen()->availableGeometry() : QRect();
+        const int width = sizeHint().expandedTo(minimumSize()).width() + 12; // with the window's frame
+        const int boardLeft = screen_.mapToGlobal(QPoint(screen_.timeBar->x(), 0)).x();
+        QPoint at(std::max(desk.left(), boardLeft - width), screen_.mapToGlobal(QPoint(0, 60)).y());
+        if (frame.right() + 8 + width <= desk.right())
+            at = QPoint(frame.right() + 8, frame.top());
+        else if (frame.left() - 8 - width >= desk.left())
+            at = QPoint(frame.left() - 8 - width, frame.top());
+        move(at);
         placed_ = true;
     }
     QDialog::showEvent(event);
@@ -166,6 +179,14 @@ void TMomentDialog::showNear(const MomentBoard& m) {
             try {
                 const BusyCursor busy;
                 screen_.showNeighbour(m, n);
+                QStringList lines = result->text().split(QLatin1Char('\n'));
+                if (lines.last().startsWith(QStringLiteral("表示中："))) lines.removeLast();
+                lines << QStringLiteral("表示中：") +
+                             (n.neighbourKey
+                                  ? QStringLiteral("隣の盤 ") + qs(n.neighbourKey->date) + QLatin1Char(' ') +
+                                        qs(hourName(n.neighbourKey->slot))
+                                  : QStringLiteral("節気を %1 として出した盤").arg(qs(n.otherTerm)));
+                result->setText(lines.join(QLatin1Char('\n')));
             } catch (const std::exception& e) {
                 showErrorBox(this, e);
             }

@@ -131,7 +131,8 @@ private slots:
         CalendarRecord r = *hour->table()->lookup("2026/12/07");
         r[schema::Sekki] = "小雪";
         QCOMPARE(hour->shown().header, BoardRun(BoardKind::hour, fx->calc, fx->kanmo).run(r, 7).header);
-        QVERIFY(hour->boardlbl->text().contains(QStringLiteral("小雪として")));
+        QVERIFY(hour->kansi->text().endsWith(QStringLiteral("（小雪）")));
+        QVERIFY(dialog->result->text().endsWith(QStringLiteral("表示中：節気を 小雪 として出した盤")));
         QVERIFY(hour->reportNotes().at(1).startsWith(QStringLiteral("節気を 小雪 として出した盤")));
     }
 
