@@ -196,14 +196,17 @@ double equationOfTime(ClockSeconds standard) {
     double tai1, tai2, tt1, tt2;
     if (eraUtctai(jd0, fraction, &tai1, &tai2) < 0 || eraTaitt(tai1, tai2, &tt1, &tt2) != 0)
         throw OutOfRangeError("日時「" + clockText(standard) + "」の均時差を求められません。");
-    // The Sun's apparent right ascension on the true equator and equinox of date.
+    // The Sun's apparent right ascension on the true equator and equinox of
+    // date: bias, precession and nutation (IAU 2006/2000A), the nutation
+    // computed once for both the matrix and GAST.
     SunPlace sun = apparentSun(tt1 + tt2); // ERFA takes non-const vectors
-    double npb[3][3], v[3];
-    eraPnm06a(tt1, tt2, npb);
+    double dpsi, deps, epsa, rb[3][3], rp[3][3], rbp[3][3], rn[3][3], npb[3][3], v[3];
+    eraNut06a(tt1, tt2, &dpsi, &deps);
+    eraPn06(tt1, tt2, dpsi, deps, &epsa, rb, rp, rbp, rn, npb);
     eraRxp(npb, sun.apparent.data(), v);
     const double ra = std::atan2(v[1], v[0]);
     // Apparent solar time at Greenwich is GAST − α + 12h; mean solar time is UT.
-    const double gast = eraGst06a(jd0, fraction, tt1, tt2);
+    const double gast = eraGst06(jd0, fraction, tt1, tt2, npb);
     const double e = eraAnpm(gast - ra + ERFA_DPI - ERFA_D2PI * fraction);
     return e / ERFA_D2PI * ERFA_DAYSEC;
 }
