@@ -1,7 +1,8 @@
 // The calendar store: opening the generated day table (bin/db beside this
 // program), finding one key, reading every record forward, and the board
 // run over all its records: decode and calculate,
-// and with the snapshot the screens, reports and detail windows read.
+// and with the snapshot the screens, reports and detail windows read; the
+// board of a moment.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include "boardrun.h"
 #include "calendartable.h"
 #include "hoshimidb1.h"
+#include "moment.h"
 #include "patterntexts.h"
 #include "programfile.h"
 
@@ -193,8 +195,27 @@ void BM_DayTableSweep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The board of a moment as 日時から and `hoshikura-board at` find it: the
+// equation of time (solar clock), the record and slot, the 節入り of two
+// records and the neighbours' records looked up without moving the cursor.
+void BM_MomentBoard(benchmark::State& state) {
+    CalendarTable table(schema::TableKind::Day);
+    table.open(generatedCalendar());
+    const RecordLookup lookup = [&table](const std::string& key) { return table.lookup(key); };
+    const Moment m{clockSeconds(2026, 12, 7, 11, 45), 141.35, static_cast<Clock>(state.range(0)), {}};
+    for (auto _ : state) benchmark::DoNotOptimize(boardOfMoment(m, lookup).near.size());
+}
+
+// The equation of time alone.
+void BM_EquationOfTime(benchmark::State& state) {
+    ClockSeconds t = clockSeconds(2026, 12, 7, 11, 45);
+    for (auto _ : state) benchmark::DoNotOptimize(equationOfTime(t += 61));
+}
+
 } // namespace
 
+BENCHMARK(BM_MomentBoard)->ArgName("clock")->Arg(0)->Arg(2);
+BENCHMARK(BM_EquationOfTime);
 BENCHMARK(BM_OpenDayTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDayTableFirstTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond);

@@ -452,6 +452,13 @@ bool CalendarTable::findKey(const std::string& key) {
     return true;
 }
 
+std::optional<CalendarRecord> CalendarTable::lookup(const std::string& key) const {
+    if (!isOpen() || !idOfKey(key)) return std::nullopt;
+    const CalendarRecord& r = record(keysBefore(key));
+    if (r.key() != key) return std::nullopt; // an insert not yet posted stands before it
+    return r;
+}
+
 void CalendarTable::moveTo(int row) {
     requireOpen();
     checkRange(row, 0, recordCount() - 1, Field::record);

@@ -65,6 +65,9 @@ public:
     // Exact-key positioning: true and the cursor on that record, or false
     // and the cursor where it was.
     bool findKey(const std::string& key);
+    // The stored record of a key, the cursor left where it is; nullopt
+    // when there is none.
+    std::optional<CalendarRecord> lookup(const std::string& key) const;
     // Moves to a row (a grid click); posts a pending edit first.
     void moveTo(int row);
 

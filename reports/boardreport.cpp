@@ -25,6 +25,39 @@ BoardReport reportOf(const BoardSnapshot& s, const ReportFooter& footer) {
     return r;
 }
 
+void addMoment(BoardReport& r, const MomentBoard& m) {
+    r.moment.clear();
+    for (const std::string& line : m.lines()) r.moment << qs(line);
+}
+
+namespace {
+
+// The moment's lines above the title, across the page from the board's
+// left edge, each broken to end within the right edge: 8 pt 3.3 mm apart,
+// or 7 pt 2.9 mm apart when that takes more than three lines, so that they
+// end above the title (10 mm).
+void paintMoment(QPainter& p, const Tprntunt& layout, const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    constexpr int leftMm = 20;
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    QStringList parts;
+    double pitchMm = 0;
+    for (const auto& [points, pitch] : {std::pair{8, 3.3}, std::pair{7, 2.9}}) {
+        font.setPointSize(points);
+        p.setFont(font);
+        parts.clear();
+        for (const QString& line : lines) parts << wrapText(p.fontMetrics(), line, layout.widthFrom(leftMm));
+        pitchMm = pitch;
+        if (parts.size() <= 3) break;
+    }
+    for (int i = 0; i < parts.size(); ++i)
+        layout.textOut(p,
+                       QPoint(layout.mm(leftMm, 0).x(), Tprntunt::roundDots(i * pitchMm * layout.dotsPerMm)),
+                       parts[i]);
+}
+
+} // namespace
+
 void paintBoardReport(QPainter& p, const Tprntunt& layout, const BoardReport& r) {
     p.setBrush(Qt::white);
     p.setPen(Qt::black);
@@ -48,6 +81,7 @@ void paintBoardReport(QPainter& p, const Tprntunt& layout, const BoardReport& r)
             for (const QString& part : wrapText(p.fontMetrics(), line, width))
                 layout.textOut(p, layout.memoPos[i] + QPoint(0, n++ * layout.mmDots[5]), part);
     }
+    paintMoment(p, layout, r.moment);
     layout.printFooter(p, r.footer);
 }
 

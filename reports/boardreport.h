@@ -8,6 +8,7 @@
 #include <array>
 
 #include "boardrun.h"
+#include "moment.h"
 #include "prntunt.h"
 
 class QPainter;
@@ -20,6 +21,7 @@ struct BoardReport {
     QStringList header;                          // 日 (or 月, 年), 干支, 陰陽, 局
     std::array<std::array<QString, 10>, 7> slot; // [slot 1..6][palace 1..9]
     std::array<QStringList, 10> memo;            // [palace] the text box's lines; none for 5
+    QStringList moment; // a board of a moment: the moment on its clock, each boundary near it
     ReportFooter footer;
 };
 
@@ -28,6 +30,10 @@ struct BoardReport {
 // from the board, the text boxes' lines, the reader's footer. Error for a
 // board not read from a record.
 BoardReport reportOf(const BoardSnapshot& s, const ReportFooter& footer);
+
+// Adds the moment of an hour board read by date and time (its clock, and
+// each boundary near it), printed above the title.
+void addMoment(BoardReport& r, const MomentBoard& m);
 
 // Paints the report on the painter's page; the layout must be prepared for
 // the painter's device. Each reading is broken within its 50 mm block.

@@ -478,6 +478,7 @@ void TBoardScreen::showBoard() {
 
 void TBoardScreen::showSnapshot(const BoardSnapshot& s) {
     shown_ = s;
+    ++shownSerial_;
     markBoardOwner();
     const BoardFields& b = s.fields;
     kansi->setText(qs(s.header));
@@ -534,7 +535,8 @@ void TBoardScreen::detaailClick() {
 void TBoardScreen::prnbtnClick() {
     try {
         if (!prntunt_) throw Error("印刷モジュールが用意されていません。");
-        const BoardReport r = reportOf(shown_, footerFromSettings());
+        BoardReport r = reportOf(shown_, footerFromSettings());
+        r.moment = reportNotes();
         printReport(this, *prntunt_, reportFileName(shown_),
                     [&r](QPainter& p, const Tprntunt& layout) { paintBoardReport(p, layout, r); });
     } catch (const std::exception& e) {

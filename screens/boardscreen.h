@@ -13,6 +13,7 @@
 // fields and columns, and (the hour screen) the slot it computes.
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -105,6 +106,9 @@ public:
     // first show). Printing, the detail and the direction-taking windows
     // read it, never the widgets.
     const BoardSnapshot& shown() const { return shown_; }
+    // Counts the boards shown: a screen that keeps something about the
+    // board it showed knows whether that board still stands.
+    int shownSerial() const { return shownSerial_; }
     // True when the board shown is not that of the current record (and,
     // on the hour screen, the time bar's slot): the cursor was moved by
     // the keyboard, another screen or a search since the board was shown.
@@ -151,6 +155,9 @@ protected:
     // Grid click, navigator click: move there, then compute. Screens may override.
     virtual void DBGrid1CellClick();
     virtual void CaptionDBNavi1Click(TCaptionDBNavi::Button button);
+    // Lines the report prints above its title for the board shown (the hour
+    // screen: the moment it was read for); none by default.
+    virtual QStringList reportNotes() const { return {}; }
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -168,6 +175,7 @@ private:
     Tprntunt* prntunt_ = nullptr;
     Thouitorifrm* houitoriWindow_ = nullptr;
     BoardSnapshot shown_;
+    int shownSerial_ = 0;
     Geometry g_;
     std::vector<BoundField> fields_;
     void sizeColumns();

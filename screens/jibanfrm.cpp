@@ -1,11 +1,13 @@
 #include "jibanfrm.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 
 #include "calendartable.h"
 #include "calendartext.h"
+#include "momentdialog.h"
 #include "qtext.h"
 
 namespace hoshi {
@@ -86,6 +88,69 @@ Tjibanfrm::Tjibanfrm(Calculators& calc, const TKanMo1& kanmo, QWidget* parent)
     tlabel->setFont(tf);
     tlabel->setStyleSheet(QStringLiteral("color: yellow;"));
     tlabel->setGeometry(440, 40, 200, 14);
+
+    momentButton = new QPushButton(QStringLiteral("日時から"), this);
+    momentButton->setObjectName(QStringLiteral("momentButton"));
+    momentButton->setToolTip(QStringLiteral("日付・時刻・場所・時計から、その時刻の盤を表示します"));
+    momentButton->setGeometry(296, 36, 70, 20);
+    QFont mf = momentButton->font();
+    mf.setPixelSize(12);
+    momentButton->setFont(mf);
+    connect(momentButton, &QPushButton::clicked, this, [this] { momentClick(); });
+}
+
+void Tjibanfrm::momentClick() {
+    if (!momentDialog) momentDialog = new TMomentDialog(*this);
+    momentDialog->show();
+    momentDialog->raise();
+    momentDialog->activateWindow();
+}
+
+void Tjibanfrm::showKey(const HourKey& k) {
+    if (!table() || !table()->findKey(k.date))
+        throw Error("暦日.DB に「" + k.date + "」のレコードがありません（暦の範囲外です）。");
+    setSlotQuietly(k.slot);
+    compute();
+}
+
+MomentBoard Tjibanfrm::showMoment(const Moment& m, int guardMinutes) {
+    const CalendarTable* days = table();
+    const MomentBoard b = boardOfMoment(
+        m,
+        [days](const std::string& key) { return days ? days->lookup(key) : std::optional<CalendarRecord>(); },
+        guardMinutes);
+    showKey(b.key);
+    QStringList lines;
+    for (const std::string& line : b.lines()) lines << qs(line);
+    momentShown_ = MomentShown{lines, shownSerial()};
+    return b;
+}
+
+void Tjibanfrm::showNeighbour(const MomentBoard& m, const Near& n) {
+    if (n.neighbour.empty()) throw Error(n.text + "（この盤は暦にありません）");
+    const QString across = QStringLiteral("隣の盤（") + qs(n.text) + QStringLiteral("）");
+    if (n.neighbourKey) {
+        showKey(*n.neighbourKey);
+        momentShown_ = MomentShown{{qs(m.lines().front()), across}, shownSerial()};
+        return;
+    }
+    // Across a 節入り: the moment's own record and slot, read with the other term.
+    std::optional<CalendarRecord> r = table() ? table()->lookup(m.key.date) : std::nullopt;
+    if (!r) throw Error("暦日.DB に「" + m.key.date + "」のレコードがありません（暦の範囲外です）。");
+    if (!table()->findKey(m.key.date)) throw Error("暦日.DB の「" + m.key.date + "」に移れません。");
+    (*r)[schema::Sekki] = n.otherTerm;
+    setSlotQuietly(m.key.slot);
+    showSnapshot(run().run(*r, m.key.slot));
+    kansi->setText(kansi->text() + QStringLiteral("（%1）").arg(qs(n.otherTerm)));
+    momentShown_ =
+        MomentShown{{qs(m.lines().front()),
+                     QStringLiteral("節気を %1 として出した盤（%2）").arg(qs(n.otherTerm), qs(n.text))},
+                    shownSerial()};
+}
+
+QStringList Tjibanfrm::reportNotes() const {
+    if (!momentShown_ || momentShown_->serial != shownSerial()) return {};
+    return momentShown_->lines;
 }
 
 void Tjibanfrm::timeBarChange() {

@@ -6,41 +6,24 @@
 #include <string>
 
 #include "errors.h"
+#include "sunplace.h"
 #include "timescale.h"
 
 namespace hoshi::koyomi {
 
 SunLongitude apparentSolarLongitude(double ttJd) {
-    double pvh[2][3], pvb[2][3];
-    eraEpv00(ttJd, 0.0, pvh, pvb);
-
-    // Earth to Sun (au), with the Sun moved back along its barycentric
-    // motion by the light time.
-    double sunVel[3], toSun[3], geoVel[3];
-    for (int i = 0; i < 3; ++i) {
-        sunVel[i] = pvb[1][i] - pvh[1][i];
-        toSun[i] = -pvh[0][i];
-        geoVel[i] = -pvh[1][i];
-    }
-    double lightDays = eraPm(toSun) * ERFA_AULT / ERFA_DAYSEC;
-    for (int i = 0; i < 3; ++i) toSun[i] -= lightDays * sunVel[i];
-
-    // Annual aberration: Earth's barycentric velocity in units of c.
-    double dist, dir[3], v[3], apparent[3];
-    eraPn(toSun, &dist, dir);
-    for (int i = 0; i < 3; ++i) v[i] = pvb[1][i] * ERFA_AULT / ERFA_DAYSEC;
-    eraAb(dir, v, dist, std::sqrt(1.0 - eraPdp(v, v)), apparent);
+    SunPlace sun = apparentSun(ttJd); // ERFA takes non-const vectors
 
     // Mean ecliptic and equinox of date, then the true equinox.
     double rm[3][3], ecl[3], p[3], dp[3];
     eraEcm06(ttJd, 0.0, rm);
-    eraRxp(rm, apparent, ecl);
+    eraRxp(rm, sun.apparent.data(), ecl);
     double dpsi, deps;
     eraNut06a(ttJd, 0.0, &dpsi, &deps);
     double lambda = eraAnp(std::atan2(ecl[1], ecl[0]) + dpsi);
 
-    eraRxp(rm, toSun, p);
-    eraRxp(rm, geoVel, dp);
+    eraRxp(rm, sun.toSun.data(), p);
+    eraRxp(rm, sun.motion.data(), dp);
     double rate = (p[0] * dp[1] - p[1] * dp[0]) / (p[0] * p[0] + p[1] * p[1]);
     return {lambda, rate};
 }

@@ -17,10 +17,7 @@ struct SunLongitude {
 };
 
 // The Sun's apparent geocentric ecliptic longitude at the TT instant ttJd:
-//   1. Earth's heliocentric and barycentric position and velocity, eraEpv00
-//      (TDB taken as TT: they differ by under 2 ms);
-//   2. the Sun where it was when the light left it (light time ≈ 8.3 min);
-//   3. annual aberration with Earth's barycentric velocity, eraAb;
+//   1.–3. the Sun's apparent place (sunplace.h: light time, aberration);
 //   4. GCRS to the mean ecliptic and equinox of date (frame bias and IAU 2006
 //      precession), eraEcm06;
 //   5. plus the nutation in longitude Δψ (IAU 2000A, IAU 2006 adjusted),

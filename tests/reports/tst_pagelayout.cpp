@@ -13,6 +13,7 @@
 #include "calendartable.h"
 #include "detailreport.h"
 #include "houitoripage.h"
+#include "moment.h"
 #include "patterntexts.h"
 #include "pdffile.h"
 #include "programfile.h"
@@ -99,8 +100,10 @@ class PageLayout : public QObject {
         return best;
     }
 
-    // Paints every page into one PDF in memory, recording each one's texts.
-    std::vector<Printed> printAll(const std::vector<std::pair<QString, PagePainter>>& pages) {
+    // Paints every page into one PDF in memory, recording each one's texts
+    // (and keeping them in `texts` when given).
+    std::vector<Printed> printAll(const std::vector<std::pair<QString, PagePainter>>& pages,
+                                  std::vector<std::vector<PrintedText>>* texts = nullptr) {
         Discard sinkDevice;
         sinkDevice.open(QIODevice::WriteOnly);
         QPdfWriter writer(&sinkDevice);
@@ -124,6 +127,7 @@ class PageLayout : public QObject {
                     p.bottom = std::max(p.bottom, t.box.bottom());
             }
             out.push_back(p);
+            if (texts) texts->push_back(std::move(log));
         }
         painter.end();
         return out;
@@ -207,6 +211,37 @@ private slots:
                      qPrintable(d.subject + QStringLiteral(": %1 mm").arg(right)));
             QCOMPARE(pages, 1);
         }
+    }
+
+    // The moment's lines of an hour board near a slot change and a 節入り at
+    // once, with a long place name: above the title, within 190 mm.
+    void momentLinesAboveTheTitle() {
+        CalendarTable& days = *tables[2];
+        const RecordLookup lookup = [&days](const std::string& key) { return days.lookup(key); };
+        // 大雪 of 2026 begins at 11:53; on the solar clock at 121.5°E 11:55 is 11:09.
+        Moment m{parseMoment("2026/12/07 11:55"), 121.5, Clock::solar,
+                 "北海道札幌市中央区北一条西二丁目の事務所の応接室"};
+        const MomentBoard moment = boardOfMoment(m, lookup);
+        QCOMPARE(moment.near.size(), std::size_t{2});
+        QVERIFY(days.findKey(moment.key.date));
+        BoardReport r =
+            reportOf(BoardRun(BoardKind::hour, calc, kanmo).run(days.current(), moment.key.slot), {});
+        addMoment(r, moment);
+        QCOMPARE(r.moment.size(), 3);
+        std::vector<std::vector<PrintedText>> texts;
+        const std::vector<Printed> page = printAll(
+            {{QStringLiteral("moment"), [&r](QPainter& p, const Tprntunt& l) { paintBoardReport(p, l, r); }}},
+            &texts);
+        Tprntunt layout;
+        layout.prepareLayout(600); // as printAll prints
+        QVERIFY(page.front().right <= layout.mmDots[Tprntunt::rightEdgeMm]);
+        int momentTexts = 0;
+        for (const PrintedText& t : texts.front()) {
+            if (t.box.top() >= layout.titlePos.y()) continue;
+            ++momentTexts;
+            QVERIFY2(t.box.bottom() < layout.titlePos.y(), qPrintable(t.text));
+        }
+        QVERIFY(momentTexts >= 3);
     }
 };
 

@@ -2,9 +2,11 @@
 // report as printed (read back from the PDF with pdftotext -bbox), the
 // board screens and the board printer drawing the same page, and a real
 // job through the print service to a CUPS PDF queue.
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -19,6 +21,7 @@
 #include "boardreport.h"
 #include "boardscreens.h"
 #include "filereplace.h"
+#include "momentdialog.h"
 #include "pdfwords.h"
 #include "printjob.h"
 #include "prntunt.h"
@@ -253,6 +256,46 @@ private slots:
         const QList<Word> hourWords = words(dir.filePath(QStringLiteral("鑑定表-時盤-2001-05-03-巳.pdf")));
         QVERIFY(std::any_of(hourWords.begin(), hourWords.end(),
                             [](const Word& w) { return w.text == QStringLiteral("巳の刻,丙寅,陽,1"); }));
+        setSaveFileChooser({});
+        selectedPrinter().setOutputFormat(QPrinter::NativeFormat);
+    }
+
+    // The board of a moment, printed from the hour screen and by the board
+    // printer: the same page, the moment and the slot change near it above
+    // the title.
+    void screenAndBoardPrinterPrintTheSameMoment() {
+        test::ScreenFixture fx;
+        test::FourBoardScreens screens(fx.calc, fx.kanmo, fx.store);
+        Tprntunt module;
+        QTemporaryDir dir;
+        Tjibanfrm& hour = screens.hour;
+        hour.setPrintModule(&module);
+        hour.momentButton->click();
+        hour.momentDialog->dateEdit->setText(QStringLiteral("2001/05/03"));
+        hour.momentDialog->timeEdit->setText(QStringLiteral("12:25"));
+        hour.momentDialog->placeBox->setCurrentIndex(0);
+        hour.momentDialog->longitudeEdit->setText(QStringLiteral("141.35"));
+        hour.momentDialog->clockBox->setCurrentIndex(1);
+        hour.momentDialog->showButton->click();
+        QCOMPARE(hour.slot(), 7);
+        selectedPrinter().setOutputFormat(QPrinter::PdfFormat);
+        const QString screenPdf = dir.filePath(QStringLiteral("screen.pdf"));
+        setSaveFileChooser([&](QWidget*, const QString&) { return screenPdf; });
+        hour.prnbtn->click();
+        QVERIFY2(reportedErrors().isEmpty(), qPrintable(reportedErrors().join('\n')));
+        const QString toolPdf = dir.filePath(QStringLiteral("tool.pdf"));
+        QCOMPARE(test::runBoardProgram(QStringLiteral(BOARD_PROGRAM),
+                                       {QStringLiteral("--db"), fx.dir.path(), QStringLiteral("--pdf"),
+                                        toolPdf, QStringLiteral("at"), QStringLiteral("2001/05/03 12:25"),
+                                        QStringLiteral("--longitude"), QStringLiteral("141.35"),
+                                        QStringLiteral("--clock"), QStringLiteral("local")},
+                                       settingsDir.path()),
+                 0);
+        const QList<Word> a = words(screenPdf), b = words(toolPdf);
+        QVERIFY(samePage(a, b));
+        QVERIFY(printedAt(a, QStringLiteral("地方時"), 20, 0));
+        QVERIFY(std::any_of(a.begin(), a.end(),
+                            [](const Word& w) { return w.text.startsWith(QStringLiteral("刻の変わり目")); }));
         setSaveFileChooser({});
         selectedPrinter().setOutputFormat(QPrinter::NativeFormat);
     }

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 #include "detailtexts.h"
 #include "patterntexts.h"
@@ -96,7 +97,39 @@ std::string compact(const QJsonObject& o) {
 
 } // namespace
 
-std::string renderJson(const BoardSnapshot& board, const Tkyokaku& d) {
+namespace {
+
+QJsonObject momentObject(const MomentBoard& m) {
+    QJsonObject o;
+    o["clock"] = q(clockInfo(m.moment.clock).word);
+    o["local"] = q(clockText(m.onClock));
+    o["standard"] = q(clockText(m.moment.standard));
+    o["longitude"] = m.moment.longitude;
+    if (!m.moment.place.empty()) o["place"] = q(m.moment.place);
+    if (m.moment.clock == Clock::solar) o["equationOfTime"] = std::round(m.equationOfTime * 10) / 10;
+    o["guardMinutes"] = m.guardMinutes;
+    o["board"] = q(hourCommand(m.key));
+    return o;
+}
+
+QJsonArray nearArray(const MomentBoard& m) {
+    QJsonArray a;
+    for (const Near& n : m.near) {
+        QJsonObject o;
+        o["what"] = q(nearWord(n.what));
+        o["at"] = q(clockText(n.at));
+        o["minutes"] = std::round(static_cast<double>(n.seconds) / 60 * 100) / 100;
+        o["seconds"] = static_cast<qint64>(n.seconds);
+        o["neighbour"] = n.neighbour.empty() ? QJsonValue() : QJsonValue(q(n.neighbour));
+        o["text"] = q(n.text);
+        a.append(o);
+    }
+    return a;
+}
+
+} // namespace
+
+std::string renderJson(const BoardSnapshot& board, const Tkyokaku& d, const MomentBoard* moment) {
     const BoardFields& b = board.fields;
     QJsonObject j;
     j["kind"] = q(kindName(board.kind));
@@ -142,6 +175,10 @@ std::string renderJson(const BoardSnapshot& board, const Tkyokaku& d) {
     }
     j["palaces"] = palaces;
     if (board.record) j["houitori"] = textArray(houitoriLines(board.kind, board.houitori));
+    if (moment) {
+        j["moment"] = momentObject(*moment);
+        j["near"] = nearArray(*moment);
+    }
     return compact(j);
 }
 

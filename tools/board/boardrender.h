@@ -5,6 +5,7 @@
 #include <string>
 
 #include "boardrun.h"
+#include "moment.h"
 
 namespace hoshi::tool {
 
@@ -12,8 +13,12 @@ namespace hoshi::tool {
 // mark, stems, reading, auspicious pattern and the detector's lines.
 std::string renderText(const BoardSnapshot& board);
 // The board as one JSON object on one line; the pattern flags are the
-// detector's, of the board computed last.
-std::string renderJson(const BoardSnapshot& board, const Tkyokaku& kyokaku);
+// detector's, of the board computed last. The board of a moment also has
+// "moment" (clock, "local": the time on that clock, standard, longitude,
+// place, equationOfTime, guardMinutes) and "near" (what, at, minutes,
+// seconds, neighbour or null, text).
+std::string renderJson(const BoardSnapshot& board, const Tkyokaku& kyokaku,
+                       const MomentBoard* moment = nullptr);
 // The reading content as one JSON object: readings and marks [heaven−1][earth−1],
 // patternNames (19, entry 0 ""), patternTexts (85 in slot order).
 std::string textsJson();

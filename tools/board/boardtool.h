@@ -8,8 +8,18 @@
 #include <vector>
 
 #include "messagesink.h"
+#include "moment.h"
 
 namespace hoshi::tool {
+
+// The options of a board by moment (at "YYYY/MM/DD HH:MM").
+struct MomentOptions {
+    double longitude = standardMeridian;
+    Clock clock = Clock::standard;
+    int guardMinutes = defaultGuardMinutes;
+    std::string place;
+    bool given = false; // one of them was on the command line
+};
 
 // The usage text, as printed for --help and for a missing command.
 extern const char* const usageText;

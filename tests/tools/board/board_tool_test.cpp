@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sstream>
 
 #include "boardtool.h"
@@ -218,8 +219,8 @@ protected:
 // bad word is not echoed whole.
 TEST(Batch, ErrorLinesAreValidJsonAndShort) {
     const std::string huge(2'000'000, 'x');
-    Result r =
-        run({"--batch"}, generatedCalendar(), "year \xff\xfe\nyear " + huge + "\nmonth -2147483648 1 庚寅 2\n");
+    Result r = run({"--batch"}, generatedCalendar(),
+                   "year \xff\xfe\nyear " + huge + "\nmonth -2147483648 1 庚寅 2\n");
     std::istringstream lines(r.out);
     int n = 0;
     for (std::string line; std::getline(lines, line); ++n) {
@@ -313,6 +314,77 @@ TEST(Explicit, YearsOutsideTheCalendarAreRefused) {
         const Result result = run(r.words);
         EXPECT_EQ(result.status, 2) << r.says;
         EXPECT_NE(result.err.find(r.says), std::string::npos) << result.err;
+    }
+}
+
+// A board by moment is the by-date board of its record and slot on the
+// chosen clock, with the moment and what is near it; its neighbours open.
+TEST(AtMoment, IsTheBoardOfItsRecordAndSlotWithWhatIsNear) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string board, local;
+        std::vector<std::string> near; // what, at, neighbour
+    };
+    const Case cases[] = {
+        {{"at", "2026/12/13 14:35"}, "hour 2026/12/13 8", "2026/12/13 14:35:00", {}},
+        {{"at", "2026/12/13", "14:35", "--longitude", "141.35", "--clock", "local"},
+         "hour 2026/12/13 9",
+         "2026/12/13 15:00:24",
+         {"slot", "2026/12/13 15:00:00", "hour 2026/12/13 8"}},
+        {{"at", "2026/12/13 22:52", "--clock", "standard"},
+         "hour 2026/12/13 12",
+         "2026/12/13 22:52:00",
+         {"day", "2026/12/13 23:00:00", "hour 2026/12/14 1"}},
+        {{"at", "2026/12/13 22:52", "--guard", "5"}, "hour 2026/12/13 12", "2026/12/13 22:52:00", {}},
+        // 大雪 begins at 11:53 on 7 December 2026; the calendar counts it all day.
+        {{"at", "2026/12/07 11:45"},
+         "hour 2026/12/07 7",
+         "2026/12/07 11:45:00",
+         {"term", "2026/12/07 11:53:00", "hour 乙卯 7 小雪 中元"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--json"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        const Result r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const QJsonObject j = json(r.out);
+        const QJsonObject byDate =
+            json(run({"--json", "hour", c.board.substr(5, 10), c.board.substr(16)}).out);
+        EXPECT_EQ(j["palaces"], byDate["palaces"]) << c.board;
+        EXPECT_EQ(j["moment"]["board"].toString().toStdString(), c.board);
+        EXPECT_EQ(j["moment"]["local"].toString().toStdString(), c.local);
+        const QJsonArray near = j["near"].toArray();
+        ASSERT_EQ(near.size(), c.near.empty() ? 0 : 1) << r.out;
+        if (c.near.empty()) continue;
+        EXPECT_EQ(near[0]["what"].toString().toStdString(), c.near[0]);
+        EXPECT_EQ(near[0]["at"].toString().toStdString(), c.near[1]);
+        const std::string neighbour = near[0]["neighbour"].toString().toStdString();
+        EXPECT_EQ(neighbour, c.near[2]);
+        // The neighbour's words are a board the tool prints.
+        std::istringstream words(neighbour);
+        std::vector<std::string> w{"--json"};
+        for (std::string s; words >> s;) w.push_back(s);
+        const Result other = run(w);
+        EXPECT_EQ(other.status, 0) << other.err;
+        EXPECT_NE(json(other.out)["palaces"], j["palaces"]) << neighbour;
+    }
+}
+
+TEST(AtMoment, BadMomentsAndOptionsExitWithTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"at", "2026-12-13 14:35"},
+        {"at", "2026/12/13 25:00"},
+        {"at", "2026/12/13 14:35", "--longitude", "東経141"},
+        {"at", "2026/12/13 14:35", "--clock", "sundial"},
+        {"at", "2026/12/13 14:35", "--guard", "90"},
+        {"day", "2026/12/13", "--clock", "local"},
+        {"at", "2100/12/31 23:30"}, // the next day's record, past the calendar's end
+    };
+    for (const auto& words : bad) {
+        const Result r = run(words);
+        EXPECT_EQ(r.status, 2) << words[1];
+        EXPECT_NE(r.err.find("hoshikura-board: "), std::string::npos);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
 }
 
