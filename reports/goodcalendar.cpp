@@ -149,7 +149,7 @@ void paintMonth(QPainter& p, const Tprntunt& l, const GoodCalendar& c, const Cal
     const int colW = (l.mmDots[190] - left) / 7;
     const int headH = l.mmDots[6];
     const int bottom = l.mmDots[Tprntunt::footerMm - 6];
-    const int rowH = std::min(l.mmDots[40], (bottom - top - headH) / rows);
+    const int rowH = std::min(l.mmDots[36], (bottom - top - headH) / rows);
 
     p.setFont(fontOf(l, 10, true));
     for (int col = 0; col < 7; ++col) {
