@@ -11,8 +11,8 @@
 
 #include "calendarpage.h"
 #include "patterntexts.h"
-#include "programfile.h"
 #include "prntunt.h"
+#include "programfile.h"
 
 using namespace hoshi;
 
@@ -36,10 +36,10 @@ struct Fixture {
 
 // purpose, span text
 const std::array<std::pair<const char*, const char*>, 5> pages = {{{"siken", "2026/12"},
-                                                                    {"wagou", "2026/12"},
-                                                                    {"kekkon", "2026"},
-                                                                    {"hikkosi", "2000-2099"},
-                                                                    {"kekkon", "2000-2099"}}};
+                                                                   {"wagou", "2026/12"},
+                                                                   {"kekkon", "2026"},
+                                                                   {"hikkosi", "2000-2099"},
+                                                                   {"kekkon", "2000-2099"}}};
 
 void BM_FillPage(benchmark::State& state) {
     const auto& [name, text] = pages.at(static_cast<std::size_t>(state.range(0)));

@@ -165,13 +165,29 @@ GoodCalendar goodCalendarOf(const Purpose& purpose, bool female, const CalendarS
         }
     } restore{t, savedRow};
 
+    // The span's records: the first found by its key (a miss costs little,
+    // a hit counts the keys before it), the others by walking on from it.
     const CalendarCell* first = nullptr;
     const CalendarCell* last = nullptr;
     for (CalendarCell& c : g.cells) {
-        c.inCalendar = t.findKey(c.key);
-        if (!c.inCalendar) continue;
-        if (!first) first = &c;
-        last = &c;
+        if (!t.findKey(c.key)) continue;
+        first = &c;
+        break;
+    }
+    if (first) {
+        const int firstRow = t.recNo();
+        std::size_t i = static_cast<std::size_t>(first - g.cells.data());
+        while (!t.eof() && i < g.cells.size()) {
+            const std::string key = t.current().key();
+            while (i < g.cells.size() && g.cells[i].key < key) ++i;
+            if (i == g.cells.size()) break;
+            if (g.cells[i].key == key) {
+                g.cells[i].inCalendar = true;
+                last = &g.cells[i];
+            }
+            t.next();
+        }
+        while (t.recNo() > firstRow) t.prior();
     }
     if (!first)
         throw Error("暦に" + g.spanText() + "の" + std::string(boardKind(def.kind).periodWord) +

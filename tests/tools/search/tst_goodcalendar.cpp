@@ -272,7 +272,10 @@ private slots:
         icalcomponent_free(cal);
 
         // A second reader: Python's icalendar.
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        // Debian's python3-icalendar is the system Python's.
+        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                                   ? QStringLiteral("/usr/bin/python3")
+                                   : QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (python.isEmpty()) return;
         QProcess py;
         py.start(python, {QStringLiteral("-c"),
