@@ -26,9 +26,9 @@ namespace hoshi {
 
 namespace {
 
-// The part of the page the window shows (the footer is for paper), in mm
-// from the printable area's origin.
-constexpr int shownLeftMm = -2, shownWidthMm = 194, shownHeightMm = 252;
+// The part of the page the window shows: from the top to below the grid
+// (the footer is for paper), in mm from the printable area's origin.
+constexpr int shownLeftMm = -2, shownWidthMm = 194, shownBelowGridMm = 3;
 
 SaveFileChooser& icsChooser() {
     static SaveFileChooser c;
@@ -48,7 +48,7 @@ TGoodCalendarForm::TGoodCalendarForm(const Purpose& purpose, const BoardScreens&
       kanmo_(kanmo), today_(std::move(today)) {
     setObjectName(QStringLiteral("calendar_") + qs(purpose.name));
     setWindowTitle(QStringLiteral("吉方位カレンダー　") + qs(purpose.caption));
-    resize(860, 840);
+    resize(900, 840);
 
     auto* bar = new QHBoxLayout;
     auto button = [&](const char* name, const QString& text) {
@@ -66,7 +66,7 @@ TGoodCalendarForm::TGoodCalendarForm(const Purpose& purpose, const BoardScreens&
     spanLabel->setObjectName(QStringLiteral("span"));
     spanLabel->setFont(pixelFont(18, true));
     spanLabel->setAlignment(Qt::AlignCenter);
-    spanLabel->setMinimumWidth(180);
+    spanLabel->setMinimumWidth(150);
     bar->addWidget(spanLabel);
     nextButton = button("nextPage", QStringLiteral("次の") + unit + QStringLiteral(" ▶"));
     todayButton = button("todayPage", QStringLiteral("今日"));
@@ -235,6 +235,7 @@ QTransform TGoodCalendarPage::pageTransform() const {
     // The layout is in this widget's dots (its logical resolution); the
     // shown part of the page is scaled to fit, centred across.
     const double dotsPerMm = logicalDpiX() / 25.4;
+    const int shownHeightMm = calendarBottomMm(form_.calendar_, form_.view()) + shownBelowGridMm;
     const double s = std::min(width() / (shownWidthMm * dotsPerMm), height() / (shownHeightMm * dotsPerMm));
     const double dx = (width() - shownWidthMm * dotsPerMm * s) / 2 - shownLeftMm * dotsPerMm * s;
     return QTransform::fromTranslate(dx, 4).scale(s, s);

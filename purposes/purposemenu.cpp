@@ -133,6 +133,9 @@ TGoodCalendarForm* TPurposeMenu::calendarWindow() {
 
 void TPurposeMenu::calendarClick() {
     TGoodCalendarForm* w = calendarWindow();
+    // The 縁づくり calendar opens on the set the screen has selected.
+    if (female && w->female && female->isChecked() != w->female->isChecked())
+        (female->isChecked() ? w->female : w->male)->setChecked(true);
     w->show();
     w->raise();
     w->activateWindow();

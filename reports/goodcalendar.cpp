@@ -57,6 +57,10 @@ int calendarPageCount(const GoodCalendar& c) {
 
 namespace {
 
+// The grid: its top, the weekday heads, a week's and a twelve-grid row's
+// height at most (mm).
+constexpr int gridTopMm = 26, headMm = 6, weekMm = 36, twelveRowMm = 48;
+
 // Dots of a length in tenths of a millimetre.
 int tenths(const Tprntunt& l, int t) {
     return Tprntunt::roundDots(t * static_cast<double>(l.dotsPerMm) / 10.0);
@@ -147,9 +151,9 @@ void paintMonth(QPainter& p, const Tprntunt& l, const GoodCalendar& c, const Cal
     const int rows = (first + days + 6) / 7;
     const int left = l.mmDots[1];
     const int colW = (l.mmDots[190] - left) / 7;
-    const int headH = l.mmDots[6];
+    const int headH = l.mmDots[headMm];
     const int bottom = l.mmDots[Tprntunt::footerMm - 6];
-    const int rowH = std::min(l.mmDots[36], (bottom - top - headH) / rows);
+    const int rowH = std::min(l.mmDots[weekMm], (bottom - top - headH) / rows);
 
     p.setFont(fontOf(l, 10, true));
     for (int col = 0; col < 7; ++col) {
@@ -204,7 +208,7 @@ void paintTwelve(QPainter& p, const Tprntunt& l, const GoodCalendar& c, const Ca
     const int left = l.mmDots[1];
     const int colW = (l.mmDots[190] - left) / 4;
     const int bottom = l.mmDots[Tprntunt::footerMm - 6];
-    const int rowH = std::min(l.mmDots[48], (bottom - top) / 3);
+    const int rowH = std::min(l.mmDots[twelveRowMm], (bottom - top) / 3);
     const std::size_t from = static_cast<std::size_t>(page) * cellsPerPage;
     for (std::size_t i = from; i < std::min(c.cells.size(), from + cellsPerPage); ++i) {
         const int k = static_cast<int>(i - from);
@@ -250,7 +254,7 @@ void paintPage(QPainter& p, const Tprntunt& l, const GoodCalendar& c, const Cale
                                                          "7時～21時の七刻のうち最初の吉の時刻と吉方位"};
     span += QStringLiteral("　") + QString::fromUtf8(grain[static_cast<std::size_t>(c.kind)]);
     l.textOut(p, l.mm(10, 18), span);
-    const int top = l.mmDots[26];
+    const int top = l.mmDots[gridTopMm];
     if (c.cells.empty()) return;
     if (c.cells.front().day != 0)
         paintMonth(p, l, c, v, top, hits);
@@ -260,6 +264,14 @@ void paintPage(QPainter& p, const Tprntunt& l, const GoodCalendar& c, const Cale
 }
 
 } // namespace
+
+int calendarBottomMm(const GoodCalendar& c, const CalendarView& v) {
+    if (c.cells.empty() || c.cells.front().day == 0) return gridTopMm + 3 * twelveRowMm;
+    const CalendarCell& one = c.cells.front();
+    const int first = (weekdayOf(one.year, one.month, 1) + (v.mondayFirst ? 0 : 1)) % 7;
+    const int rows = (first + static_cast<int>(c.cells.size()) + 6) / 7;
+    return gridTopMm + headMm + rows * weekMm;
+}
 
 void paintGoodCalendar(QPainter& p, const Tprntunt& layout, const GoodCalendar& c, const CalendarView& view,
                        const ReportFooter& footer, int page, std::vector<CalendarHit>* hits) {

@@ -80,6 +80,9 @@ int calendarPageCount(const GoodCalendar& c);
 void paintGoodCalendar(QPainter& p, const Tprntunt& layout, const GoodCalendar& c, const CalendarView& view,
                        const ReportFooter& footer, int page = -1, std::vector<CalendarHit>* hits = nullptr);
 
+// Where the grid of the first page ends (mm from the printable area's top).
+int calendarBottomMm(const GoodCalendar& c, const CalendarView& view);
+
 // The fill colour of a direction's chip (text is white on every one).
 QColor directionColour(int palace);
 

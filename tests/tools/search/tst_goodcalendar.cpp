@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +27,9 @@
 #include "pdfwords.h"
 #include "prntunt.h"
 #include "programfile.h"
+#include "purposemenu.h"
 #include "searchtool.h"
+#include "selectedprinter.h"
 #include "settings.h"
 
 using namespace hoshi;
@@ -405,8 +408,22 @@ private slots:
         form.todayButton->click();
         QCOMPARE(form.span(), (CalendarSpan{2026, 12, 2026}));
 
-        // The window writes the same events as the tool.
+        // 印刷 with PDF output: the tool's page.
         QTemporaryDir dir;
+        selectedPrinter().setOutputFormat(QPrinter::PdfFormat);
+        const QString screenPdf = dir.filePath("screen.pdf"), toolPdf = dir.filePath("tool.pdf");
+        QString proposed;
+        setSaveFileChooser([&](QWidget*, const QString& p) {
+            proposed = p;
+            return screenPdf;
+        });
+        form.printButton->click();
+        setSaveFileChooser({});
+        QVERIFY(QFileInfo(proposed).fileName().contains(QStringLiteral("2026年12月")));
+        QCOMPARE(search({"--calendar", "--pdf", toolPdf.toStdString(), "siken", "2026/12"}).status, 0);
+        QVERIFY(test::samePage(test::words(screenPdf), test::words(toolPdf)));
+
+        // The window writes the same events as the tool.
         const QString file = dir.filePath("w.ics"), toolFile = dir.filePath("t.ics");
         TGoodCalendarForm::setIcsFileChooser([&](QWidget*, const QString&) { return file; });
         form.icsButton->click();
@@ -448,6 +465,14 @@ private slots:
         form.female->setChecked(true);
         QCOMPARE(QString::fromStdString(form.calendar().set), QStringLiteral("女"));
         QCOMPARE(listed(), lines(search({"--calendar", "--female", "endukuri", "2020"}).out));
+
+        // From the purpose screen, the calendar opens on the screen's set.
+        TPurposeMenu menu(*findPurpose("endukuri"), screens.byKind(), kanmo, [] { return today; });
+        menu.female->setChecked(true);
+        menu.calendarButton->click();
+        QVERIFY(menu.calendarWindow()->isVisible());
+        QCOMPARE(QString::fromStdString(menu.calendarWindow()->calendar().set), QStringLiteral("女"));
+        QCOMPARE(menu.calendarWindow()->span(), (CalendarSpan{2026, 0, 2026}));
     }
 };
 
