@@ -83,7 +83,9 @@ std::string icsText(const std::vector<CalendarEvent>& events, EventZone zone) {
             icalcomponent_add_property(ev, icalproperty_new_description(e.description.c_str()));
         if (e.hour < 0) {
             icalcomponent_add_property(ev, icalproperty_new_dtstart(dateOf(e.year, e.month, e.day)));
-            icalcomponent_add_property(ev, icalproperty_new_dtend(dateOf(e.year, e.month, e.day + e.days)));
+            icalcomponent_add_property(
+                ev, icalproperty_new_dtend(e.endYear ? dateOf(e.endYear, e.endMonth, e.endDay)
+                                                     : dateOf(e.year, e.month, e.day + 1)));
         } else {
             icalcomponent_add_property(ev, timeProperty(icalproperty_new_dtstart, e, 0, zone));
             icalcomponent_add_property(ev, timeProperty(icalproperty_new_dtend, e, e.hours, zone));

@@ -18,7 +18,8 @@ struct CalendarEvent {
     int year = 0, month = 0, day = 0; // the first day (Japan's civil date)
     int hour = -1;                    // the start hour in Japan; -1: all day
     int hours = 2;                    // a timed event's length
-    int days = 1;                     // an all-day event's length
+    // An all-day event's end: the day after its last; 0: the day after its first.
+    int endYear = 0, endMonth = 0, endDay = 0;
 };
 
 enum class EventZone { tokyo, utc };

@@ -21,6 +21,7 @@
 #include "boardscreens.h"
 #include "calculators.h"
 #include "calendarfrm.h"
+#include "calendartable.h"
 #include "calendartext.h"
 #include "hoshimidb1.h"
 #include "patterntexts.h"
@@ -259,20 +260,37 @@ private slots:
         for (std::size_t i = 0; i < l.size(); ++i)
             QCOMPARE(l[i].uid, t[i].uid); // the first five of the month
 
-        // The all-day events of a month search span their month.
-        const QString months = dir.filePath("m.ics");
-        QCOMPARE(search({"--calendar", "--ics", months.toStdString(), "ninsin", "2026"}).status, 0);
-        QFile mf(months);
-        QVERIFY(mf.open(QIODevice::ReadOnly));
-        icalcomponent* cal = icalparser_parse_string(mf.readAll().constData());
-        QVERIFY(cal);
-        icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT);
-        QVERIFY(e);
-        const icaltimetype s = icalcomponent_get_dtstart(e), end = icalcomponent_get_dtend(e);
-        QVERIFY(s.is_date && end.is_date);
-        QCOMPARE(s.day, 1);
-        QCOMPARE(QDate(s.year, s.month, 1).addMonths(1), QDate(end.year, end.month, end.day));
-        icalcomponent_free(cal);
+        // The all-day events of a month or year search span their solar
+        // month or year: from the day a 節 begins (立春 for a year), as the
+        // day table records it, to the day the next one begins.
+        CalendarTable days(schema::TableKind::Day);
+        days.open(programFile(QStringLiteral("db")));
+        auto setuBegins = [&](const icaltimetype& d) {
+            const QDate date(d.year, d.month, d.day);
+            return days.findKey(date.toString(QStringLiteral("yyyy/MM/dd")).toStdString()) &&
+                   days.fieldText("節入り日") == date.toString(QStringLiteral("MM/dd"));
+        };
+        for (const auto& [purpose, span] : {std::pair{"ninsin", "2026"}, std::pair{"hikkosi", "2026"}}) {
+            const QString file = dir.filePath(QStringLiteral("%1.ics").arg(purpose));
+            QCOMPARE(search({"--calendar", "--ics", file.toStdString(), purpose, span}).status, 0);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            icalcomponent* cal = icalparser_parse_string(f.readAll().constData());
+            QVERIFY(cal);
+            int events = 0;
+            for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+                 e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT), ++events) {
+                const icaltimetype s = icalcomponent_get_dtstart(e), end = icalcomponent_get_dtend(e);
+                QVERIFY(s.is_date && end.is_date);
+                QVERIFY2(setuBegins(s) && setuBegins(end), icalcomponent_get_summary(e));
+                const int length = static_cast<int>(
+                    QDate(s.year, s.month, s.day).daysTo(QDate(end.year, end.month, end.day)));
+                QVERIFY(std::string(purpose) == "hikkosi" ? length >= 365 && length <= 366
+                                                          : length >= 29 && length <= 32);
+            }
+            QVERIFY(events > 0);
+            icalcomponent_free(cal);
+        }
 
         // A second reader: Python's icalendar.
         // Debian's python3-icalendar is the system Python's.
