@@ -133,12 +133,18 @@ void TGoodCalendarForm::showToday() {
 }
 
 void TGoodCalendarForm::showSpan(const CalendarSpan& span) {
+    const CalendarSpan before = span_;
+    const bool had = !calendar_.cells.empty();
     span_ = span;
     shownOnce_ = true;
-    refill();
+    // A page the calendar cannot fill leaves the one shown before.
+    if (!refill() && had && !(before == span)) {
+        span_ = before;
+        refill();
+    }
 }
 
-void TGoodCalendarForm::refill() {
+bool TGoodCalendarForm::refill() {
     GoodCalendar blank;
     blank.purpose = std::string(purpose_.name);
     blank.caption = std::string(purpose_.caption);
@@ -155,6 +161,7 @@ void TGoodCalendarForm::refill() {
     }
     spanLabel->setText(calendar_.cells.empty() ? QString() : qs(calendar_.spanText()));
     page->update();
+    return !calendar_.cells.empty();
 }
 
 CalendarView TGoodCalendarForm::view() const {

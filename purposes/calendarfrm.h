@@ -35,7 +35,7 @@ public:
 
     // Fills and shows the page of a span; an error (no such records, a
     // record that cannot be decoded) is shown in the error box and the page
-    // stays empty.
+    // shown before stays (or, at the first, the page stays empty).
     void showSpan(const CalendarSpan& span);
     // The page holding today.
     void showToday();
@@ -66,7 +66,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void refill();
+    bool refill(); // false: the page is empty
     CalendarView view() const;
 
     const Purpose& purpose_;

@@ -189,9 +189,7 @@ GoodCalendar goodCalendarOf(const Purpose& purpose, bool female, const CalendarS
         }
         while (t.recNo() > firstRow) t.prior();
     }
-    if (!first)
-        throw Error("暦に" + g.spanText() + "の" + std::string(boardKind(def.kind).periodWord) +
-                    "がありません。");
+    if (!first) throw Error("暦には" + g.spanText() + "がありません。");
 
     const PurposeSearch search(def.kind, ruleOf(def, [female] { return female; }), kanmo);
     SpanBoard s(b, first->key, last->key);

@@ -23,6 +23,7 @@
 #include "calendarfrm.h"
 #include "calendartable.h"
 #include "calendartext.h"
+#include "errorbox.h"
 #include "hoshimidb1.h"
 #include "patterntexts.h"
 #include "pdfwords.h"
@@ -54,6 +55,15 @@ QStringList lines(const QString& text) {
     return text.split('\n', Qt::SkipEmptyParts);
 }
 
+QStringList& errors() {
+    static QStringList list;
+    return list;
+}
+
+void recordError(QWidget*, const QString& text) {
+    errors() << text;
+}
+
 struct NoSink : MessageSink {
     void information(const std::string&) override {}
 };
@@ -75,6 +85,7 @@ class GoodCalendarPage : public QObject {
 private slots:
     void initTestCase() {
         settings::setFolder(settingsDir_.path());
+        setErrorBoxHandler(recordError);
         settings::setOwnerTitle(QStringLiteral("星の鑑定室"));
         settings::setOwnerTel(QStringLiteral("03-1234-5678"));
     }
@@ -171,7 +182,7 @@ private slots:
         QTest::newRow("years backwards")
             << QStringList{"--calendar", "hikkosi", "2030-2020"} << "期間「2030-2020」は";
         QTest::newRow("outside") << QStringList{"--calendar", "siken", "1800/01"}
-                                 << "暦に1800年1月の時刻がありません";
+                                 << "暦には1800年1月がありません";
         QTest::newRow("pdf alone") << QStringList{"--pdf", "x.pdf", "siken", "hour"} << "--pdf は --calendar";
         QTest::newRow("count") << QStringList{"--calendar", "--count", "3", "siken", "2026/12"} << "--count";
     }
@@ -425,6 +436,15 @@ private slots:
         QCOMPARE(form.span(), (CalendarSpan{2026, 11, 2026}));
         form.todayButton->click();
         QCOMPARE(form.span(), (CalendarSpan{2026, 12, 2026}));
+        // Before the calendar's first month: said, and the page stays.
+        form.showSpan({1900, 1, 1900});
+        QVERIFY(errors().isEmpty());
+        form.previousButton->click();
+        QCOMPARE(errors(), QStringList{QStringLiteral("暦には1899年12月がありません。")});
+        QCOMPARE(form.span(), (CalendarSpan{1900, 1, 1900}));
+        QCOMPARE(form.calendar().cells.size(), 31u);
+        errors().clear();
+        form.todayButton->click();
 
         // 印刷 with PDF output: the tool's page.
         QTemporaryDir dir;
