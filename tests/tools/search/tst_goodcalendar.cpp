@@ -75,6 +75,20 @@ std::array<int, 3> periodOf(const QString& line) {
     return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
 }
 
+// The generated calendar opened by the store, with the four board screens.
+struct Calendar {
+    Thoshimidb1 store;
+    Calculators calc;
+    NoSink sink;
+    TKanMo1 kanmo{sink};
+    std::optional<test::FourBoardScreens> screens;
+    Calendar() {
+        assignPatternTexts(calc.kyokaku);
+        if (!store.hoshimidb1Create(programFile(QStringLiteral("db")), computeBoards))
+            screens.emplace(calc, kanmo, store);
+    }
+};
+
 } // namespace
 
 class GoodCalendarPage : public QObject {
@@ -392,13 +406,10 @@ private slots:
     // on the hour screen at its slot, the day table's cursor on its record;
     // ◀ and ▶ turn the month.
     void windowClickShowsTheBoard() {
-        Thoshimidb1 store;
-        QVERIFY(!store.hoshimidb1Create(programFile(QStringLiteral("db")), computeBoards));
-        Calculators calc;
-        assignPatternTexts(calc.kyokaku);
-        NoSink sink;
-        TKanMo1 kanmo(sink);
-        test::FourBoardScreens screens(calc, kanmo, store);
+        Calendar open;
+        QVERIFY(open.screens);
+        test::FourBoardScreens& screens = *open.screens;
+        const TKanMo1& kanmo = open.kanmo;
         TGoodCalendarForm form(*findPurpose("siken"), screens.byKind(), kanmo, [] { return today; });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -481,13 +492,10 @@ private slots:
 
     // 縁づくり: the switch turns the page to the other set's periods.
     void endukuriSwitch() {
-        Thoshimidb1 store;
-        QVERIFY(!store.hoshimidb1Create(programFile(QStringLiteral("db")), computeBoards));
-        Calculators calc;
-        assignPatternTexts(calc.kyokaku);
-        NoSink sink;
-        TKanMo1 kanmo(sink);
-        test::FourBoardScreens screens(calc, kanmo, store);
+        Calendar open;
+        QVERIFY(open.screens);
+        test::FourBoardScreens& screens = *open.screens;
+        const TKanMo1& kanmo = open.kanmo;
         TGoodCalendarForm form(*findPurpose("endukuri"), screens.byKind(), kanmo, [] { return today; });
         form.showSpan({2020, 0, 2020});
         QVERIFY(form.female);
