@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "busycursor.h"
+#include "centreonscreen.h"
 #include "errorbox.h"
 #include "goodevents.h"
 #include "jibanfrm.h"
@@ -115,6 +116,7 @@ TGoodCalendarForm::TGoodCalendarForm(const Purpose& purpose, const BoardScreens&
     connect(todayButton, &QPushButton::clicked, this, [this] { showToday(); });
     connect(printButton, &QPushButton::clicked, this, [this] { printClick(); });
     connect(icsButton, &QPushButton::clicked, this, [this] { icsClick(); });
+    closeOnEscape(*this);
     const QDate d = today_();
     span_ = spanHolding(kind(), d.year(), d.month());
 }

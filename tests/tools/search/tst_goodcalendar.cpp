@@ -488,6 +488,9 @@ private slots:
         };
         QVERIFY(!withoutStamps(file).isEmpty());
         QCOMPARE(withoutStamps(file), withoutStamps(toolFile));
+
+        QTest::keyClick(&form, Qt::Key_Escape); // as the other secondary windows
+        QVERIFY(!form.isVisible());
     }
 
     // 縁づくり: the switch turns the page to the other set's periods.
