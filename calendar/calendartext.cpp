@@ -101,12 +101,15 @@ int readSangen(std::string_view text) {
     return *sangen;
 }
 
-namespace {
-
-// The hour a slot 1..12 starts at: 23, 1, 3 … 21.
-int startHour(int slot) {
+int slotStartHour(int slot) {
     checkRange(slot, 1, 12, Field::hourSlot);
     return (2 * slot + 21) % 24;
+}
+
+namespace {
+
+int startHour(int slot) {
+    return slotStartHour(slot);
 }
 
 std::string twoDigits(int v) {

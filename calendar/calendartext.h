@@ -80,6 +80,8 @@ std::string inyouFault(std::string_view inyou);
 // The two-hour period of a slot 1..12 (子 = 1, from 23時).
 // "23時", "1時" … "21時": its start as the method writes it.
 std::string hourStart(int slot);
+// The hour 0..23 the period of a slot 1..12 starts at: 23, 1, 3 … 21.
+int slotStartHour(int slot);
 // "子の刻" … "亥の刻".
 std::string hourName(int slot);
 // "23時", "01時" … "21時": the hour screen's marks under its time bar.

@@ -70,4 +70,12 @@ void setOwnerTel(const QString& tel) {
     write(u"owner", u"tel", tel);
 }
 
+bool weekStartsMonday() {
+    return read(u"calendar", u"monday", QStringLiteral("True")) == u"True";
+}
+
+void setWeekStartsMonday(bool monday) {
+    write(u"calendar", u"monday", monday ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
 } // namespace hoshi::settings

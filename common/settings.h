@@ -8,6 +8,9 @@
 //                    tune; anything else is off
 //   owner    title   report title, free text     ""
 //   owner    tel     telephone number as typed   ""
+//   calendar monday  "True": the good-direction  "True"
+//                    calendar's weeks start on
+//                    Monday, else on Sunday
 //
 // The file lives in the folder "Hoshikura" of the platform's folder for
 // settings (~/.config/Hoshikura on Linux), created at the first write; every
@@ -42,5 +45,8 @@ void setOwnerTitle(const QString& title);
 
 QString ownerTel();
 void setOwnerTel(const QString& tel);
+
+bool weekStartsMonday();
+void setWeekStartsMonday(bool monday);
 
 } // namespace hoshi::settings

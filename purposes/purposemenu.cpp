@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "boardscreen.h"
+#include "calendarfrm.h"
 #include "centreonscreen.h"
 #include "datetext.h"
 #include "errorbox.h"
@@ -22,6 +23,7 @@ constexpr int clientWidth = 300;
 constexpr int stripHeight = 34;
 constexpr int searchHeight = 186; // room for two lines of directions and the status line
 constexpr int radioHeight = 30;
+constexpr int calendarHeight = 38; // the calendar button at the foot
 
 } // namespace
 
@@ -46,13 +48,13 @@ QString TPurposeMenu::fittedDirections(const QLabel& label, const QString& text)
 TPurposeMenu::TPurposeMenu(const Purpose& entry, const BoardScreens& screens, const TKanMo1& kanmo,
                            std::function<QDate()> today, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      purpose_(entry), screens_(screens), today_(std::move(today)) {
+      purpose_(entry), screens_(screens), today_(std::move(today)), kanmo_(kanmo) {
     setObjectName(qs(entry.screenClass.substr(1)));
     setWindowTitle(qs(entry.caption));
     closeOnEscape(*this);
     const bool radios = !entry.searches.empty() && !entry.searches.front().femaleSet.empty();
     setFixedSize(clientWidth, stripHeight + static_cast<int>(entry.searches.size()) * searchHeight +
-                                  (radios ? radioHeight : 0) + 8);
+                                  (radios ? radioHeight : 0) + calendarHeight + 8);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(236, 233, 216));
@@ -116,7 +118,28 @@ TPurposeMenu::TPurposeMenu(const Purpose& entry, const BoardScreens& screens, co
         female->setObjectName(QStringLiteral("female"));
         female->setGeometry(160, y, 60, 24);
         for (QRadioButton* r : {male, female}) r->setFont(pixelFont(15, true));
+        y += radioHeight;
     }
+    calendarButton = new QPushButton(QStringLiteral("吉方位カレンダー"), this);
+    calendarButton->setObjectName(QStringLiteral("calendarbtn"));
+    calendarButton->setGeometry(50, y + 2, 200, 30);
+    calendarButton->setFont(pixelFont(14, true));
+    connect(calendarButton, &QPushButton::clicked, this, &TPurposeMenu::calendarClick);
+}
+
+TGoodCalendarForm* TPurposeMenu::calendarWindow() {
+    if (!calendar_) calendar_ = new TGoodCalendarForm(purpose_, screens_, kanmo_, today_, this);
+    return calendar_;
+}
+
+void TPurposeMenu::calendarClick() {
+    TGoodCalendarForm* w = calendarWindow();
+    // The 縁づくり calendar opens on the set the screen has selected.
+    if (female && w->female && female->isChecked() != w->female->isChecked())
+        (female->isChecked() ? w->female : w->male)->setChecked(true);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void TPurposeMenu::startClick(int i) {

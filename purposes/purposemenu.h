@@ -4,7 +4,8 @@
 // search its start button, "前" and "次" on one row and the three labels
 // (period, "吉の方位", directions); the 縁づくり screen adds "男" and "女".
 // Each button runs one operation of the purpose search on the board screen
-// of the search's kind.
+// of the search's kind; 「吉方位カレンダー」 at the foot opens the purpose's
+// calendar window.
 
 #include <QDate>
 #include <QWidget>
@@ -21,6 +22,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace hoshi {
+
+class TGoodCalendarForm;
 
 class TPurposeMenu : public QWidget {
     Q_OBJECT
@@ -44,6 +47,12 @@ public:
     QLabel* headingStrip = nullptr;
     QRadioButton* male = nullptr; // the 縁づくり screen only
     QRadioButton* female = nullptr;
+    QPushButton* calendarButton = nullptr;
+
+    // 「吉方位カレンダー」: the purpose's calendar window, made at the first
+    // use, shown on today's page the first time.
+    void calendarClick();
+    TGoodCalendarForm* calendarWindow();
 
     // The three operations of search i.
     void startClick(int i);
@@ -63,6 +72,8 @@ private:
     BoardScreens screens_;
     std::vector<PurposeSearch> engines_;
     std::function<QDate()> today_;
+    const TKanMo1& kanmo_;
+    TGoodCalendarForm* calendar_ = nullptr;
 };
 
 } // namespace hoshi

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -80,6 +81,15 @@ void Tmenu0frm::buildMenu() {
     item(nitibanmenu, "nitibanmenu", QStringLiteral("日盤表示"), &Tmenu0frm::nitibanmenuClick);
     item(tukibanmenu, "tukibanmenu", QStringLiteral("月盤表示"), &Tmenu0frm::tukibanmenuClick);
     item(nenbanmenu, "nenbanmenu", QStringLiteral("年盤表示"), &Tmenu0frm::nenbanmenuClick);
+    // 吉方位カレンダー: one item per purpose, in the catalogue's order.
+    calendarmenu = bar->addMenu(QStringLiteral("吉方位カレンダー"));
+    calendarmenu->setObjectName(QStringLiteral("calendarmenu"));
+    for (const Purpose& p : purposes()) {
+        QAction* a = calendarmenu->addAction(qs(p.caption));
+        a->setObjectName(QStringLiteral("calendar_") + qs(p.name));
+        const std::string_view name = p.name;
+        connect(a, &QAction::triggered, this, [this, name] { calendarClick(name); });
+    }
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("N1"));
     oukibtn = help->addAction(QStringLiteral("応期盤表参照"));
@@ -205,6 +215,10 @@ void Tmenu0frm::nenbanmenuClick() {
 void Tmenu0frm::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     QApplication::quit();
+}
+
+void Tmenu0frm::calendarClick(std::string_view name) {
+    if (TPurposeMenu* menu = wb_.purposeMenu(name)) menu->calendarClick();
 }
 
 void Tmenu0frm::purposeClick(std::string_view name) {

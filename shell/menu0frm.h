@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 namespace hoshi {
@@ -41,6 +42,8 @@ public:
     void settingsClick();
     // A purpose button: shows the purpose screen at the top-left corner.
     void purposeClick(std::string_view name);
+    // A purpose's good-direction calendar window (the menu 「吉方位カレンダー」).
+    void calendarClick(std::string_view name);
 
     QAction* jibanmenu = nullptr;
     QAction* nitibanmenu = nullptr;
@@ -50,6 +53,7 @@ public:
     QAction* versionmenu = nullptr;
     QAction* Exit1 = nullptr;
     QAction* printmenu = nullptr;
+    QMenu* calendarmenu = nullptr; // 吉方位カレンダー: an item per purpose
 
     // kekkon, anzan, syodan, katu, ryokou, kentiku, enzukuri, siken, homon, wagou, hikkosi, endbtn
     std::array<TdxfColorButton*, 12> buttons{};

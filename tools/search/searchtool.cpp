@@ -3,24 +3,32 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "boardtool.h"
+#include "calendarpage.h"
 #include "calendartable.h"
 #include "datetext.h"
 #include "filereplace.h"
+#include "goodevents.h"
 #include "patterntexts.h"
+#include "pdffile.h"
+#include "prntunt.h"
 #include "purposesearch.h"
+#include "settings.h"
 #include "tablesearchboard.h"
 #include "text.h"
 
 namespace hoshi::tool {
 
 const char* const searchUsageText =
-    R"(書き方: hoshikura-search [--db フォルダ] [--json] [--from YYYY/MM/DD] [--count 件数] [--back] [--female] 目的 盤
+    R"(書き方: hoshikura-search [--db フォルダ] [--json] [--ics ファイル [--utc]] [--from YYYY/MM/DD] [--count 件数] [--back] [--female] 目的 盤
+        hoshikura-search --calendar [--db フォルダ] [--json] [--pdf ファイル] [--ics ファイル [--utc]] [--female] 目的 期間
 
 目的の画面が見つける時期を一行に一つ: 時期<TAB>方位。
   目的        kekkon, endukuri, ninsin, siken, syodan, homon, syori, wagou,
@@ -32,6 +40,11 @@ const char* const searchUsageText =
   --back          前へ探す（前）。既定は次へ（次）
   --female        縁づくりを「女」で探す
   --json          見つけた時期を JSON の配列一つで
+  --ics ファイル  見つけた時期を iCalendar のイベントとしてファイルに（日本時間、--utc で UTC）
+  --calendar      吉方位カレンダー: 目的のいちばん細かい検索がその期間で止まる時期を一行に一つ
+  期間            時刻・日の検索は YYYY/MM（その月）、月の検索は YYYY か YYYY-YYYY、
+                  年の検索は YYYY（その年から12年）か YYYY-YYYY
+  --pdf ファイル  カレンダーのページを PDF に（A4、フッターは設定から）
 終了コード 2: 入力の誤り、探し始めるレコードがない、読めないレコードがある。
 )";
 
@@ -39,7 +52,8 @@ namespace {
 
 struct Options {
     QString db;
-    bool json = false, back = false, female = false;
+    bool json = false, back = false, female = false, calendar = false, utc = false;
+    std::optional<std::string> pdf, ics;
     std::string from;
     int count = 1;
     std::vector<std::string> words;
@@ -66,6 +80,14 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
             o.back = true;
         } else if (a == "--female") {
             o.female = true;
+        } else if (a == "--calendar") {
+            o.calendar = true;
+        } else if (a == "--utc") {
+            o.utc = true;
+        } else if (a == "--pdf") {
+            o.pdf = value();
+        } else if (a == "--ics") {
+            o.ics = value();
         } else if (a == "--db") {
             o.db = QString::fromStdString(value());
         } else if (a == "--from") {
@@ -86,7 +108,14 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
     }
     if (o.words.size() != 2)
         throw Usage(
-            "目的と盤の二つを指定してください（例：hoshikura-search kekkon year、--help で書き方）。");
+            o.calendar
+                ? "目的と期間の二つを指定してください（例：hoshikura-search --calendar siken 2026/12、"
+                  "--help で書き方）。"
+                : "目的と盤の二つを指定してください（例：hoshikura-search kekkon year、--help で書き方）。");
+    if (o.pdf && !o.calendar) throw Usage("--pdf は --calendar と使います。");
+    if (o.utc && !o.ics) throw Usage("--utc は --ics と使います。");
+    if (o.calendar && (o.back || o.count != 1 || o.from != dateText(today).toStdString()))
+        throw Usage("--calendar には --from、--count、--back は使えません（期間で指定します）。");
     return o;
 }
 
@@ -106,6 +135,37 @@ QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The calendar's periods as the search lists them, or as JSON, or its
+// page as a PDF, or its events as iCalendar.
+void writeCalendar(const Options& o, const GoodCalendar& page, const QDate& today, std::ostream& out) {
+    if (o.pdf) {
+        const CalendarView view{settings::weekStartsMonday(), today.year(), today.month(), today.day()};
+        const ReportFooter footer = footerFromSettings();
+        Tprntunt layout;
+        writeReportPdf(QString::fromStdString(*o.pdf), layout,
+                       [&](QPainter& p, const Tprntunt& l) { paintGoodCalendar(p, l, page, view, footer); });
+    }
+    if (o.ics) writeIcs(*o.ics, calendarEvents(page), o.utc ? EventZone::utc : EventZone::tokyo);
+    if (o.pdf || o.ics) return;
+    if (!o.json) {
+        for (const CalendarCell* c : page.goodCells())
+            out << c->good->label << '\t' << PurposeSearch::directionsText(c->good->palaces) << '\n';
+        return;
+    }
+    QJsonArray periods;
+    for (const CalendarCell* c : page.goodCells()) {
+        QJsonObject period;
+        period["key"] = q(c->key);
+        period["period"] = q(c->good->label);
+        if (c->good->slot) period["slot"] = c->good->slot;
+        QJsonArray directions;
+        for (int p : c->good->palaces) directions.append(q(directionWord(p)));
+        period["directions"] = directions;
+        periods.append(period);
+    }
+    out << QJsonDocument(periods).toJson(QJsonDocument::Compact).toStdString() << '\n';
+}
+
 } // namespace
 
 int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -118,11 +178,21 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
     Options o;
     const Purpose* purpose = nullptr;
     const PurposeSearchDef* entry = nullptr;
+    CalendarSpan span;
     try {
         o = parse(args, defaultDb, today);
         purpose = findPurpose(o.words[0]);
         if (!purpose) throw Usage("目的" + quoteValue(o.words[0]) + "はありません（--help で一覧）。");
-        entry = &searchOf(*purpose, o.words[1]);
+        if (o.calendar) {
+            entry = &calendarSearch(*purpose);
+            try {
+                span = parseCalendarSpan(entry->kind, o.words[1]);
+            } catch (const Error& e) {
+                throw Usage(e.what());
+            }
+        } else {
+            entry = &searchOf(*purpose, o.words[1]);
+        }
         if (o.female && entry->femaleSet.empty())
             throw Usage("--female は縁づくり（endukuri）の検索だけに使えます。");
     } catch (const Usage& e) {
@@ -142,8 +212,18 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
     const PurposeSearch search(entry->kind, ruleOf(*entry, [female] { return female; }), kanmo);
 
     QJsonArray hits;
+    GoodCalendar found; // what --ics writes
+    found.purpose = std::string(purpose->name);
+    found.caption = std::string(purpose->caption);
+    if (!entry->femaleSet.empty()) found.set = o.female ? "女" : "男";
+    found.kind = entry->kind;
     try {
         table.open(o.db);
+        if (o.calendar) {
+            const GoodCalendar page = goodCalendarOf(*purpose, o.female, span, board, kanmo);
+            writeCalendar(o, page, today, out);
+            return 0;
+        }
         const std::string key = o.from.substr(0, static_cast<std::size_t>(kind.keyLength()));
         if (!table.findKey(key))
             throw Error(std::string(schema::info(kind.table).fileName) + " に" + quoteValue(key) +
@@ -165,11 +245,16 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
                 err << "hoshikura-search: " << runOffText(!o.back) << '\n';
                 break;
             }
+            const BoardFields& b = board.board();
+            const SearchBoard::Period at = board.period();
+            const PeriodParts part = periodParts(entry->kind, at.year, at.month, at.day, at.slot);
+            found.cells.push_back({part.year, part.month, part.day, table.current().key(), true,
+                                   GoodPeriod{part.slot, labels.period, search.qualifying(b)}});
+            if (o.ics) continue;
             if (!o.json) {
                 out << labels.period << '\t' << labels.directions << '\n';
                 continue;
             }
-            const BoardFields& b = board.board();
             QJsonObject hit;
             hit["key"] = q(table.current().key());
             hit["period"] = q(labels.period);
@@ -188,6 +273,11 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
             hit["directions"] = directions;
             hits.append(hit);
         }
+        if (o.ics) {
+            std::sort(found.cells.begin(), found.cells.end(),
+                      [](const CalendarCell& a, const CalendarCell& b) { return a.key < b.key; });
+            writeIcs(*o.ics, calendarEvents(found), o.utc ? EventZone::utc : EventZone::tokyo);
+        }
     } catch (const std::filesystem::filesystem_error& e) {
         err << "hoshikura-search: ファイル" << quoteValue(e.path1().string()) << "を扱えません（"
             << systemErrorText(e.code().value()) << "）。\n";
@@ -199,7 +289,7 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
         err << "hoshikura-search: " << e.what() << '\n';
         return 2;
     }
-    if (o.json) out << QJsonDocument(hits).toJson(QJsonDocument::Compact).toStdString() << '\n';
+    if (o.json && !o.ics) out << QJsonDocument(hits).toJson(QJsonDocument::Compact).toStdString() << '\n';
     return 0;
 }
 
