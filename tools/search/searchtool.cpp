@@ -6,6 +6,7 @@
 #include <charconv>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "boardtool.h"
@@ -16,11 +17,14 @@
 #include "purposesearch.h"
 #include "tablesearchboard.h"
 #include "text.h"
+#include "wayargs.h"
 
 namespace hoshi::tool {
 
 const char* const searchUsageText =
-    R"(書き方: hoshikura-search [--db フォルダ] [--json] [--from YYYY/MM/DD] [--count 件数] [--back] [--female] 目的 盤
+    R"(書き方: hoshikura-search [--db フォルダ] [--json] [--from YYYY/MM/DD] [--count 件数] [--back] [--female]
+                        [--toward 方位 | [--from-place 出発地] --to-place 行き先 [--sectors 45|30-60]
+                         [--declination 偏角] [--line geodesic|rhumb]] 目的 盤
 
 目的の画面が見つける時期を一行に一つ: 時期<TAB>方位。
   目的        kekkon, endukuri, ninsin, siken, syodan, homon, syori, wagou,
@@ -32,6 +36,10 @@ const char* const searchUsageText =
   --back          前へ探す（前）。既定は次へ（次）
   --female        縁づくりを「女」で探す
   --json          見つけた時期を JSON の配列一つで
+  --toward 方位   その方位（東南, 南, 南西, 東, 西, 北東, 北, 北西。南東の順も可）が吉の時期だけ
+  --to-place 行き先, --from-place 出発地
+                  登録した場所の名前か座標。出発地から行き先への方位（hoshikura-plan と同じ）が
+                  吉の時期だけ。出発地を省くと自宅
 終了コード 2: 入力の誤り、探し始めるレコードがない、読めないレコードがある。
 )";
 
@@ -43,6 +51,9 @@ struct Options {
     std::string from;
     int count = 1;
     std::vector<std::string> words;
+    std::string toward;                            // --toward
+    std::optional<std::string> fromPlace, toPlace; // --from-place, --to-place
+    WayOptions way;
 };
 
 class Usage : public std::runtime_error {
@@ -60,8 +71,19 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
             if (i + 1 == args.size()) throw Usage(a + " のあとに値を指定してください。");
             return args[++i];
         };
+        try {
+            if (takeWayOption(args, i, o.way)) continue;
+        } catch (const Error& e) {
+            throw Usage(e.what());
+        }
         if (a == "--json") {
             o.json = true;
+        } else if (a == "--toward") {
+            o.toward = value();
+        } else if (a == "--from-place") {
+            o.fromPlace = value();
+        } else if (a == "--to-place") {
+            o.toPlace = value();
         } else if (a == "--back") {
             o.back = true;
         } else if (a == "--female") {
@@ -87,6 +109,8 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
     if (o.words.size() != 2)
         throw Usage(
             "目的と盤の二つを指定してください（例：hoshikura-search kekkon year、--help で書き方）。");
+    if (!o.toward.empty() && o.toPlace) throw Usage("--toward と --to-place は一緒に使えません。");
+    if (o.fromPlace && !o.toPlace) throw Usage("--from-place には --to-place も指定してください。");
     return o;
 }
 
@@ -140,6 +164,21 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
     TableSearchBoard board(table, run);
     const bool female = o.female;
     const PurposeSearch search(entry->kind, ruleOf(*entry, [female] { return female; }), kanmo);
+    // Only the periods good toward one direction: given, or that of a destination.
+    PalaceNo toward = 0;
+    try {
+        if (!o.toward.empty() && (toward = directionFromText(o.toward)) == 0)
+            throw Usage("--toward の方位" + quoteValue(o.toward) +
+                        "はありません（東南, 南, 南西, 東, 西, 北東, 北, 北西 のどれか）。");
+        if (o.toPlace) {
+            const auto [from, to] = placesOf(o.fromPlace, *o.toPlace);
+            const Way way = wayBetween(from.coordinates(), to.coordinates(), o.way.rule);
+            toward = (o.way.rhumb ? way.rhumb : way.geodesic).palace;
+        }
+    } catch (const std::exception& e) {
+        err << "hoshikura-search: " << e.what() << '\n';
+        return 2;
+    }
 
     QJsonArray hits;
     try {
@@ -157,7 +196,7 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
             SearchLabels labels;
             ScanEnd end;
             try {
-                end = o.back ? search.previous(board, labels) : search.next(board, labels);
+                end = o.back ? search.previous(board, labels, toward) : search.next(board, labels, toward);
             } catch (const Error& e) {
                 throw Error(quoteValue(table.current().key()) + "：" + e.what());
             }
