@@ -18,6 +18,7 @@
 #include "nitibanfrm.h"
 #include "oukihlp.h"
 #include "patterntexts.h"
+#include "planfrm.h"
 #include "purposemenu.h"
 #include "qtext.h"
 #include "selectedprinter.h"
@@ -80,6 +81,7 @@ void Tmenu0frm::buildMenu() {
     item(nitibanmenu, "nitibanmenu", QStringLiteral("日盤表示"), &Tmenu0frm::nitibanmenuClick);
     item(tukibanmenu, "tukibanmenu", QStringLiteral("月盤表示"), &Tmenu0frm::tukibanmenuClick);
     item(nenbanmenu, "nenbanmenu", QStringLiteral("年盤表示"), &Tmenu0frm::nenbanmenuClick);
+    item(planmenu, "planmenu", QStringLiteral("方位と時期"), &Tmenu0frm::planmenuClick);
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("N1"));
     oukibtn = help->addAction(QStringLiteral("応期盤表参照"));
@@ -214,6 +216,11 @@ void Tmenu0frm::purposeClick(std::string_view name) {
     menu->move(0, 0); // the top-left corner of the desktop, wherever it was left
     menu->raise();
     menu->activateWindow();
+}
+
+void Tmenu0frm::planmenuClick() {
+    wb_.planfrm->loadPlaces(); // places another program may have changed
+    bringUp(*wb_.planfrm);
 }
 
 void Tmenu0frm::oukibtnClick() {

@@ -39,6 +39,8 @@ public:
     void oukibtnClick();
     void printmenuClick();
     void settingsClick();
+    // 方位と時期: the planner.
+    void planmenuClick();
     // A purpose button: shows the purpose screen at the top-left corner.
     void purposeClick(std::string_view name);
 
@@ -50,6 +52,7 @@ public:
     QAction* versionmenu = nullptr;
     QAction* Exit1 = nullptr;
     QAction* printmenu = nullptr;
+    QAction* planmenu = nullptr;
 
     // kekkon, anzan, syodan, katu, ryokou, kentiku, enzukuri, siken, homon, wagou, hikkosi, endbtn
     std::array<TdxfColorButton*, 12> buttons{};
