@@ -8,12 +8,6 @@ namespace hoshi {
 
 namespace {
 
-QFont gothic(int pointSize) {
-    QFont f(QStringLiteral("ＭＳ ゴシック"));
-    f.setPointSize(pointSize);
-    return f;
-}
-
 QString placeLine(const QString& role, const Place& place) {
     return QStringLiteral("%1：%2　%3").arg(role, place.name, coordinatesDms(place.coordinates()));
 }
@@ -52,12 +46,12 @@ PlanPage planPageOf(const TravelPlan& plan, const ReportFooter& footer) {
 void paintPlanPage(QPainter& p, const Tprntunt& layout, const PlanPage& page) {
     p.setBrush(Qt::white);
     p.setPen(Qt::black);
-    p.setFont(gothic(16));
+    p.setFont(reportFont(16));
     layout.printTitle(p, page.title);
 
     const int left = layout.mmDots[10];
     int y = layout.mmDots[24];
-    p.setFont(gothic(12));
+    p.setFont(reportFont(12));
     for (const QString& line : page.lines)
         y = layout.paragraphOut(p, QPoint(left, y), line, layout.mmDots[6]);
 
@@ -65,7 +59,7 @@ void paintPlanPage(QPainter& p, const Tprntunt& layout, const PlanPage& page) {
     paintCompassRose(p, rose, page.rose);
     y = static_cast<int>(rose.bottom()) + layout.mmDots[4];
 
-    p.setFont(gothic(11));
+    p.setFont(reportFont(11));
     if (!page.warning.isEmpty()) {
         p.setPen(QColor(180, 0, 0));
         y = layout.paragraphOut(p, QPoint(left, y), page.warning, layout.mmDots[5]);
@@ -75,25 +69,25 @@ void paintPlanPage(QPainter& p, const Tprntunt& layout, const PlanPage& page) {
 
     const int bottom = layout.mmDots[Tprntunt::footerMm - 6];
     if (!page.periodsHeading.isEmpty()) {
-        p.setFont(gothic(12));
+        p.setFont(reportFont(12));
         y = layout.paragraphOut(p, QPoint(left, y), page.periodsHeading, layout.mmDots[6]);
     }
     std::size_t shown = 0;
     for (const PlanPage::Row& r : page.periods) {
         // A period is printed whole or not at all: its line and reading must fit.
-        p.setFont(gothic(10));
+        p.setFont(reportFont(10));
         const int readingLines =
             static_cast<int>(wrapText(p.fontMetrics(), r.reading, layout.widthFrom(15)).size());
         if (y + layout.mmDots[6] + readingLines * layout.mmDots[5] > bottom) break;
-        p.setFont(gothic(12));
+        p.setFont(reportFont(12));
         QString line = r.period + QStringLiteral("　") + r.mark;
         if (!r.pattern.isEmpty()) line += QStringLiteral("　") + r.pattern;
         y = layout.paragraphOut(p, QPoint(left, y), line, layout.mmDots[6]);
-        p.setFont(gothic(10));
+        p.setFont(reportFont(10));
         y = layout.paragraphOut(p, QPoint(layout.mmDots[15], y), r.reading, layout.mmDots[5]);
         ++shown;
     }
-    p.setFont(gothic(11));
+    p.setFont(reportFont(11));
     QString note = page.periodsNote;
     if (shown < page.periods.size())
         note = QStringLiteral("（ほかに %1 件。一覧は画面か hoshikura-plan で）")

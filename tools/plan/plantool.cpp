@@ -108,18 +108,6 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
     return o;
 }
 
-const PurposeSearchDef& searchOf(const Purpose& p, const std::string& kindWord) {
-    static constexpr std::string_view kindWords[] = {"year", "month", "day", "hour"};
-    std::string offered;
-    for (const PurposeSearchDef& s : p.searches) {
-        const std::string_view word = kindWords[static_cast<std::size_t>(s.kind)];
-        if (word == kindWord) return s;
-        offered += (offered.empty() ? "" : ", ") + std::string(word);
-    }
-    throw Usage(std::string(p.caption) + "（" + std::string(p.name) + "）は盤" + quoteValue(kindWord) +
-                "では探せません（" + offered + " のどれか）。");
-}
-
 QJsonObject placeJson(const Place& p) {
     return {{"name", p.name}, {"latitude", p.latitude}, {"longitude", p.longitude}};
 }
@@ -205,7 +193,7 @@ int runPlanTool(const std::vector<std::string>& args, std::ostream& out, std::os
             purpose = findPurpose(o.words[placeWords]);
             if (!purpose)
                 throw Usage("目的" + quoteValue(o.words[placeWords]) + "はありません（--help で一覧）。");
-            entry = &searchOf(*purpose, o.words[placeWords + 1]);
+            entry = &searchOfKind(*purpose, o.words[placeWords + 1]);
             if (o.female && entry->femaleSet.empty())
                 throw Usage("--female は縁づくり（endukuri）の検索だけに使えます。");
         }

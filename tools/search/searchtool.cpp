@@ -115,15 +115,11 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
 }
 
 const PurposeSearchDef& searchOf(const Purpose& p, const std::string& kindWord) {
-    static constexpr std::string_view kindWords[] = {"year", "month", "day", "hour"};
-    std::string offered;
-    for (const PurposeSearchDef& s : p.searches) {
-        const std::string_view word = kindWords[static_cast<std::size_t>(s.kind)];
-        if (word == kindWord) return s;
-        offered += (offered.empty() ? "" : ", ") + std::string(word);
+    try {
+        return searchOfKind(p, kindWord);
+    } catch (const Error& e) {
+        throw Usage(e.what());
     }
-    throw Usage(std::string(p.caption) + "（" + std::string(p.name) + "）は盤" + quoteValue(kindWord) +
-                "では探せません（" + offered + " のどれか）。");
 }
 
 QString q(std::string_view s) {
