@@ -80,7 +80,8 @@ TEST_F(PlanTool, JsonGivesBothLinesAndTheWarning) {
     const QJsonObject north = json(plan({"--json", "自宅", "札幌"}));
     EXPECT_TRUE(north["warning"].isNull());
     EXPECT_EQ(north["geodesic"]["direction"].toString(), QStringLiteral("北"));
-    const QJsonObject o = json(plan({"--json", "--sectors", "30-60", "--declination", "西偏10", "自宅", "札幌"}));
+    const QJsonObject o =
+        json(plan({"--json", "--sectors", "30-60", "--declination", "西偏10", "自宅", "札幌"}));
     EXPECT_NEAR(o["geodesic"]["magnetic_azimuth"].toDouble(), o["geodesic"]["azimuth"].toDouble() + 10, 1e-9);
     EXPECT_EQ(o["geodesic"]["direction"].toString(), QStringLiteral("北東")); // 18.95° past 15°
     EXPECT_EQ(o["sectors"].toString(), QStringLiteral("30-60"));
@@ -191,7 +192,8 @@ TEST_F(PlanTool, RefusesNamingTheField) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); // the page's fonts
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // the page's fonts
     QGuiApplication app(argc, argv);
     installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
