@@ -34,9 +34,9 @@ QPainterPath wedge(const QPointF& centre, double inner, double outer, double fro
     return path;
 }
 
-QString lineText(const char* name, const Course& c, const Way& w) {
-    QString s =
-        QStringLiteral("%1  %2 km  %3°").arg(qs(name), qs(fixed2(c.distanceKm)), qs(azimuthText(c.azimuth)));
+// The figures of a line, under its name: "831.41 km  8.95°  北".
+QString lineText(const Course& c, const Way& w) {
+    QString s = QStringLiteral("　%1 km  %2°").arg(qs(fixed2(c.distanceKm)), qs(azimuthText(c.azimuth)));
     if (w.rule.declination != 0) s += QStringLiteral("（磁北から %1°）").arg(qs(azimuthText(c.reference)));
     return s + QStringLiteral("  ") + qs(directionName(c.palace));
 }
@@ -52,7 +52,8 @@ CompassRose compassRoseOf(const TravelPlan& plan) {
     r.geodesic = w.geodesic.reference;
     r.rhumb = w.rhumb.reference;
     r.toward = plan.toward();
-    r.beside << lineText("測地線（最短の道）", w.geodesic, w) << lineText("航程線（一定の方位）", w.rhumb, w)
+    r.beside << QStringLiteral("測地線（最短の道）") << lineText(w.geodesic, w)
+             << QStringLiteral("航程線（一定の方位）") << lineText(w.rhumb, w)
              << (w.rule.declination == 0
                      ? QStringLiteral("上は真北")
                      : QStringLiteral("上は磁北（偏角 %1）").arg(qs(declinationText(w.rule.declination))))
@@ -140,7 +141,7 @@ void paintCompassRose(QPainter& p, const QRectF& box, const CompassRose& rose) {
         double y = text.top();
         for (int i = 0; i < rose.beside.size(); ++i) {
             // The two lines' texts carry their pen's colour.
-            p.setPen(i == 0 ? QColor(200, 0, 0) : i == 1 ? QColor(0, 70, 200) : QColor(Qt::black));
+            p.setPen(i < 2 ? QColor(200, 0, 0) : i < 4 ? QColor(0, 70, 200) : QColor(Qt::black));
             p.drawText(QRectF(text.left(), y, text.width(), m.height()), Qt::AlignLeft | Qt::AlignVCenter,
                        m.elidedText(rose.beside[i], Qt::ElideRight, text.width()));
             y += m.lineSpacing() * 1.5;

@@ -18,12 +18,14 @@ PlanPage planPageOf(const TravelPlan& plan, const ReportFooter& footer) {
     PlanPage page;
     page.title = QStringLiteral("   方位計画書");
     const Course& c = plan.course();
+    QString direction = QStringLiteral("方位：%1（%2）　距離 %3 km　方位角 %4°")
+                            .arg(qs(directionName(c.palace)),
+                                 plan.rhumb ? QStringLiteral("航程線") : QStringLiteral("測地線"),
+                                 qs(fixed2(c.distanceKm)), qs(azimuthText(c.azimuth)));
+    if (plan.way.rule.declination != 0)
+        direction += QStringLiteral("（磁北から %1°）").arg(qs(azimuthText(c.reference)));
     page.lines << placeLine(QStringLiteral("出発地"), plan.from)
-               << placeLine(QStringLiteral("行き先"), plan.to)
-               << QStringLiteral("方位：%1（%2）　距離 %3 km　方位角 %4°")
-                      .arg(qs(directionName(c.palace)),
-                           plan.rhumb ? QStringLiteral("航程線") : QStringLiteral("測地線"),
-                           qs(fixed2(c.distanceKm)), qs(azimuthText(c.azimuth)));
+               << placeLine(QStringLiteral("行き先"), plan.to) << direction;
     page.rose = compassRoseOf(plan);
     if (!plan.way.warning.empty()) page.warning = QStringLiteral("注意：") + qs(plan.way.warning);
     if (plan.purpose.empty()) {
