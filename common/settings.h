@@ -8,6 +8,10 @@
 //                    tune; anything else is off
 //   owner    title   report title, free text     ""
 //   owner    tel     telephone number as typed   ""
+//   plan     sectors the planner's sectors        "45"  ("45" or "30-60")
+//   plan     declination  as typed (西偏7.5)      "0"
+//   plan     margin  the border warning's degrees "3"
+//   plan     line    the line searched            "geodesic" ("geodesic" or "rhumb")
 //
 // The file lives in the folder "Hoshikura" of the platform's folder for
 // settings (~/.config/Hoshikura on Linux), created at the first write; every
@@ -42,5 +46,16 @@ void setOwnerTitle(const QString& title);
 
 QString ownerTel();
 void setOwnerTel(const QString& tel);
+
+// The planner's last choices, as texts; the planner checks them when it uses them.
+struct PlanChoices {
+    QString sectors = QStringLiteral("45");
+    QString declination = QStringLiteral("0");
+    QString margin = QStringLiteral("3");
+    QString line = QStringLiteral("geodesic");
+};
+PlanChoices planChoices();
+// Writes the keys that differ from the file's.
+void setPlanChoices(const PlanChoices& choices);
 
 } // namespace hoshi::settings

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,6 +28,7 @@
 #include "planpage.h"
 #include "printjob.h"
 #include "qtext.h"
+#include "settings.h"
 #include "towardsearch.h"
 #include "uifont.h"
 
@@ -238,6 +240,18 @@ Tplanfrm::Tplanfrm(const BoardScreens& screens, const TKanMo1& kanmo, Tprntunt* 
                                    .femaleSet.empty());
     });
     emit purposeBox->currentIndexChanged(purposeBox->currentIndex());
+    // A place chosen from the list gives its way at once, when one is shown.
+    for (QComboBox* c : {fromBox, toBox}) connect(c, &QComboBox::activated, this, &Tplanfrm::optionsChanged);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    // The reader's last choices.
+    const settings::PlanChoices choices = settings::planChoices();
+    (choices.sectors == u"30-60" ? cardinal30 : even45)->setChecked(true);
+    (choices.line == u"rhumb" ? rhumbLine : geodesicLine)->setChecked(true);
+    declinationEdit->setText(choices.declination);
+    bool ok = false;
+    const double margin = choices.margin.toDouble(&ok);
+    if (ok) marginBox->setValue(margin);
     loadPlaces();
 }
 
@@ -401,6 +415,16 @@ void Tplanfrm::directionClick() {
         return;
     }
     showPlan();
+    // The choices that gave a way are kept for the next time.
+    try {
+        const QString declination = declinationEdit->text().trimmed();
+        settings::setPlanChoices(
+            {cardinal30->isChecked() ? QStringLiteral("30-60") : QStringLiteral("45"),
+             declination.isEmpty() ? QStringLiteral("0") : declination, QString::number(marginBox->value()),
+             rhumbLine->isChecked() ? QStringLiteral("rhumb") : QStringLiteral("geodesic")});
+    } catch (const std::exception& e) {
+        status->setText(QStringLiteral("方位の選び方を保存できません：") + QString::fromStdString(e.what()));
+    }
 }
 
 void Tplanfrm::optionsChanged() {

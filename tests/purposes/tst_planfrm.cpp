@@ -210,6 +210,34 @@ private slots:
         QCOMPARE(back.readAll(), QByteArray("{\"places\": ["));
     }
 
+    // The sectors, declination, margin and line that gave a way open the next planner.
+    void keepsTheChoices() {
+        Planner p;
+        QVERIFY(p.w->even45->isChecked());
+        QCOMPARE(p.w->declinationEdit->text(), QStringLiteral("0"));
+        p.w->toBox->setCurrentText(QStringLiteral("ニューヨーク"));
+        p.w->cardinal30->setChecked(true);
+        p.w->rhumbLine->setChecked(true);
+        p.w->declinationEdit->setText(QStringLiteral("西偏7"));
+        p.w->marginBox->setValue(4.5);
+        p.w->directionButton->click();
+        QVERIFY2(errors().isEmpty(), qPrintable(errors().join('\n')));
+        QCOMPARE(p.w->plan()->way.rule.declination, -7.0);
+        Tplanfrm again(p.screens->byKind(), p.kanmo, &p.layout, programFile(QStringLiteral("db")),
+                       [] { return QDate(2026, 12, 10); });
+        QVERIFY(again.cardinal30->isChecked());
+        QVERIFY(again.rhumbLine->isChecked());
+        QCOMPARE(again.declinationEdit->text(), QStringLiteral("西偏7"));
+        QCOMPARE(again.marginBox->value(), 4.5);
+        // A declination that cannot be read gives no way and is not kept.
+        again.toBox->setCurrentText(QStringLiteral("ニューヨーク"));
+        again.declinationEdit->setText(QStringLiteral("7"));
+        again.directionButton->click();
+        QCOMPARE(errors().last(),
+                 QStringLiteral("偏角「7」が西偏か東偏か書いてください（例：7.5W、西偏7.5、-7.5）。"));
+        QCOMPARE(settings::planChoices().declination, QStringLiteral("西偏7"));
+    }
+
     void printsThePlan() {
         Planner p;
         settings::setOwnerTitle(QStringLiteral("星倉鑑定所"));
