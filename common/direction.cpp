@@ -47,6 +47,10 @@ double clockwise(double from, double a) {
     return normalized(a - from);
 }
 
+// Within this distance of the origin's antipode the geodesic's direction is
+// not to be trusted (a kilometre's move turns it by degrees).
+constexpr double antipodeRadiusMetres = 200e3;
+
 std::string lineName(bool geodesic) {
     return geodesic ? "測地線" : "航程線";
 }
@@ -125,10 +129,19 @@ Way wayBetween(const Coordinates& from, const Coordinates& to, const DirectionRu
     GeographicLib::Rhumb::WGS84().Inverse(from.latitude, from.longitude, to.latitude, to.longitude, r12,
                                           razi);
 
+    // Near the origin's antipode every way round the Earth is about as short:
+    // the geodesic's azimuth turns wildly with a small move.
+    double toAntipode = 0;
+    GeographicLib::Geodesic::WGS84().Inverse(-from.latitude, from.longitude + 180, to.latitude, to.longitude,
+                                             toAntipode);
+
     Way w;
     w.rule = rule;
     w.geodesic = courseOf(s12, azi1, rule);
     w.rhumb = courseOf(r12, razi, rule);
+    if (toAntipode < antipodeRadiusMetres)
+        w.warning += "行き先は出発地の地球の裏側（対蹠点）から " + fixed2(toAntipode / 1000) +
+                     " km で、最短の道の向きはわずかな位置の違いで大きく変わります。";
     const bool nearGeodesic = w.geodesic.toBorder <= rule.margin;
     const bool nearRhumb = w.rhumb.toBorder <= rule.margin;
     if (w.geodesic.palace != w.rhumb.palace)

@@ -14,7 +14,9 @@
 //          (北東 15°–75°).
 // A warning names both directions when the reference azimuth lies within
 // the margin (3° unless set) of a border, and both lines' directions when
-// the geodesic and the rhumb line fall in different ones.
+// the geodesic and the rhumb line fall in different ones; it says so when
+// the destination lies within 200 km of the origin's antipode, where the
+// shortest way may start in any direction.
 
 #include <optional>
 #include <span>

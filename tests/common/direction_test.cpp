@@ -217,6 +217,18 @@ TEST(Sectors, TheDeclinationTurnsTheBordersAndTheMarginWarns) {
     EXPECT_EQ(near.warning.rfind("測地線の方位 ", 0), 0u) << near.warning;
 }
 
+// Near the antipode the shortest way may start in any direction: said, with the distance.
+TEST(Way, WarnsNearTheAntipode) {
+    const Way exact = wayBetween({0, 0}, {0, 180}, {});
+    EXPECT_NE(exact.warning.find("行き先は出発地の地球の裏側（対蹠点）から 0.00 km で"), std::string::npos)
+        << exact.warning;
+    const Way near = wayBetween({35.6812, 139.7671}, {-35.0, -41.0}, {});
+    EXPECT_NE(near.warning.find("対蹠点）から 102.83 km"), std::string::npos)
+        << near.warning; // GeodSolve: 102833.778 m
+    for (const Coordinates& far : {Coordinates{-33.0, -41.0}, Coordinates{40.7128, -74.0060}})
+        EXPECT_EQ(wayBetween({35.6812, 139.7671}, far, {}).warning.find("対蹠点"), std::string::npos);
+}
+
 TEST(Way, RefusesWhatHasNoDirection) {
     EXPECT_THROW(wayBetween({35, 139}, {35, 139}, {}), Error);
     EXPECT_THROW(wayBetween({35, 139}, {35, 139.000001}, {}), Error); // about 9 cm

@@ -102,7 +102,10 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
             o.words.push_back(a);
         }
     }
-    if (o.words.empty() || o.words.size() > 4)
+    if (o.words.size() > 4)
+        throw Usage("語が多すぎます（" + quoteValue(o.words[4]) +
+                    "から先）。出発地、行き先、目的、盤の順です（--help で書き方）。");
+    if (o.words.empty())
         throw Usage("行き先を指定してください（例：hoshikura-plan 自宅 \"43.0687, 141.3508\" ryoko "
                     "day、--help で書き方）。");
     return o;
