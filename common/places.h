@@ -32,6 +32,7 @@ struct Place {
     bool home = false;
 
     Coordinates coordinates() const { return {latitude, longitude}; }
+    bool operator==(const Place&) const = default;
 };
 
 namespace places {

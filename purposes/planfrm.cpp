@@ -296,6 +296,12 @@ int Tplanfrm::selectedPlace() const {
 
 bool Tplanfrm::store(const std::vector<Place>& list) {
     try {
+        // Another program (or another planner) may have changed the list since
+        // it was shown: that change is kept and shown, and this one not made.
+        if (places::load() != places_) {
+            loadPlaces();
+            throw Error("場所の一覧がほかで変わっていたため、読み直しました。もう一度してください。");
+        }
         places::save(list);
     } catch (const std::exception& e) {
         showErrorBox(this, e);

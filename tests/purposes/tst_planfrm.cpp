@@ -188,6 +188,20 @@ private slots:
         p.w->deleteButton->click();
         QCOMPARE(places::load().size(), 2u);
         QVERIFY(!places::findPlace(QStringLiteral("ニューヨーク")));
+        // A change made elsewhere meanwhile is kept: the planner reads the list again and says so.
+        places::save({{QStringLiteral("自宅"), 35.6812, 139.7671, true},
+                      {QStringLiteral("大阪"), 34.7, 135.5, false}});
+        p.w->nameEdit->setText(QStringLiteral("京都"));
+        p.w->coordinatesEdit->setText(QStringLiteral("35.0116, 135.7681"));
+        p.w->addButton->click();
+        QCOMPARE(
+            errors().last(),
+            QStringLiteral("場所の一覧がほかで変わっていたため、読み直しました。もう一度してください。"));
+        QCOMPARE(places::load().size(), 2u);
+        QCOMPARE(p.w->placeList->rowCount(), 2);
+        QCOMPARE(p.w->nameEdit->text(), QStringLiteral("京都")); // still there to add again
+        p.w->addButton->click();
+        QCOMPARE(places::load().size(), 3u);
     }
 
     void anUnreadablePlacesFileIsKept() {
