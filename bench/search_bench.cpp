@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "catalogue.h"
 #include "patterntexts.h"
 #include "programfile.h"
 #include "purposesearch.h"
@@ -42,7 +43,42 @@ void BM_SearchToTheEnd(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * boards);
 }
 
+// Every period a catalogue search finds over the whole calendar, forward:
+// unrestricted (direction 0) and restricted to 北 (8). The restricted scan
+// judges the same boards and skips the periods without 北, so it should cost
+// about the same.
+void BM_EveryPeriod(benchmark::State& state) {
+    const char* purpose = state.range(0) == 0 ? "ryoko" : "syodan";
+    const PurposeSearchDef& def = searchOfKind(*findPurpose(purpose), state.range(0) == 0 ? "day" : "hour");
+    const auto toward = static_cast<PalaceNo>(state.range(1));
+    QuietSink sink;
+    TKanMo1 kanmo(sink);
+    Calculators calc;
+    assignPatternTexts(calc.kyokaku);
+    CalendarTable table(boardKind(def.kind).table);
+    table.open(programFile(QStringLiteral("db")));
+    BoardRun run(def.kind, calc, kanmo);
+    TableSearchBoard board(table, run);
+    const PurposeSearch search(def.kind, ruleOf(def), kanmo);
+    int found = 0;
+    for (auto _ : state) {
+        table.first();
+        found = 0;
+        SearchLabels labels;
+        while (search.next(board, labels, toward) == ScanEnd::found) ++found;
+    }
+    state.counters["found"] = found;
+}
+
 } // namespace
+
+BENCHMARK(BM_EveryPeriod)
+    ->ArgNames({"hour", "toward"})
+    ->Args({0, 0})
+    ->Args({0, 8})
+    ->Args({1, 0})
+    ->Args({1, 8})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SearchToTheEnd)
     ->ArgName("kind")

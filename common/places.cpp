@@ -200,8 +200,10 @@ constexpr Token tokens[] = {
     {u"分", 2, {}},
 };
 
+// Blanks, commas and the brackets some services put round a pair.
 bool isSeparator(QChar c) {
-    return c.isSpace() || c == u',' || c == u'、' || c == u';' || c == u'，';
+    return c.isSpace() || c == u',' || c == u'、' || c == u';' || c == u'，' || c == u'(' || c == u')' ||
+           c == u'[' || c == u']';
 }
 
 class CoordinateReader {

@@ -32,6 +32,7 @@ struct Place {
     bool home = false;
 
     Coordinates coordinates() const { return {latitude, longitude}; }
+    bool operator==(const Place&) const = default;
 };
 
 namespace places {
@@ -72,6 +73,7 @@ std::optional<Place> findPlace(const QString& name);
 // Reads a latitude and longitude written as map services and readers write
 // them; full-width digits and marks read as their ASCII forms.
 //   35.6812, 139.7671                          decimal degrees, latitude first
+//   (35.6812, 139.7671)                        in brackets
 //   -33.8688 151.2093                          south and west negative
 //   35.6812° N, 139.7671° E                    decimal with the hemisphere
 //   35°40'52.3"N 139°46'01.6"E                 degrees, minutes, seconds (also ′ ″)

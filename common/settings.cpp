@@ -78,4 +78,18 @@ void setWeekStartsMonday(bool monday) {
     write(u"calendar", u"monday", monday ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
+PlanChoices planChoices() {
+    const PlanChoices d;
+    return {read(u"plan", u"sectors", d.sectors), read(u"plan", u"declination", d.declination),
+            read(u"plan", u"margin", d.margin), read(u"plan", u"line", d.line)};
+}
+
+void setPlanChoices(const PlanChoices& choices) {
+    const PlanChoices old = planChoices();
+    if (choices.sectors != old.sectors) write(u"plan", u"sectors", choices.sectors);
+    if (choices.declination != old.declination) write(u"plan", u"declination", choices.declination);
+    if (choices.margin != old.margin) write(u"plan", u"margin", choices.margin);
+    if (choices.line != old.line) write(u"plan", u"line", choices.line);
+}
+
 } // namespace hoshi::settings

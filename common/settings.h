@@ -11,6 +11,10 @@
 //   calendar monday  "True": the good-direction  "True"
 //                    calendar's weeks start on
 //                    Monday, else on Sunday
+//   plan     sectors the planner's sectors        "45"  ("45" or "30-60")
+//   plan     declination  as typed (西偏7.5)      "0"
+//   plan     margin  the border warning's degrees "3"
+//   plan     line    the line searched            "geodesic" ("geodesic" or "rhumb")
 //
 // The file lives in the folder "Hoshikura" of the platform's folder for
 // settings (~/.config/Hoshikura on Linux), created at the first write; every
@@ -48,5 +52,15 @@ void setOwnerTel(const QString& tel);
 
 bool weekStartsMonday();
 void setWeekStartsMonday(bool monday);
+// The planner's last choices, as texts; the planner checks them when it uses them.
+struct PlanChoices {
+    QString sectors = QStringLiteral("45");
+    QString declination = QStringLiteral("0");
+    QString margin = QStringLiteral("3");
+    QString line = QStringLiteral("geodesic");
+};
+PlanChoices planChoices();
+// Writes the keys that differ from the file's.
+void setPlanChoices(const PlanChoices& choices);
 
 } // namespace hoshi::settings

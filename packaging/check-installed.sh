@@ -16,7 +16,7 @@ step() { echo "check-installed: $*"; }
 [ "$(id -u)" -ne 0 ] || fail "root で実行しています。普通の利用者で実行してください"
 reader=${XDG_DATA_HOME:-$HOME/.local/share}/Hoshikura/db
 [ ! -e "$reader" ] || fail "読み手の暦 $reader がはじめからあります"
-for p in hoshikura hoshikura-board hoshikura-search hoshikura-koyomi; do
+for p in hoshikura hoshikura-board hoshikura-search hoshikura-plan hoshikura-koyomi; do
   [ "$(command -v "$p")" = "/usr/bin/$p" ] || fail "$p が PATH の /usr/bin にありません（$(command -v "$p" || true)）"
 done
 
@@ -87,6 +87,11 @@ hoshikura-search --count 1 kekkon day >"$out/search-kekkon.txt" 2>&1 || status=$
 [ "$status" -eq 2 ] && grep -q 'year, month' "$out/search-kekkon.txt" ||
   fail "hoshikura-search --count 1 kekkon day が年と月を挙げて断りません（終了コード $status）: $(cat "$out/search-kekkon.txt")"
 hoshikura-search --count 1 kekkon month >"$out/search-month.txt" || fail "hoshikura-search --count 1 kekkon month が失敗しました"
+# The planner's tool: GeographicLib is installed with the package.
+hoshikura-plan --json "35.6812, 139.7671" "北緯43度4分7秒 東経141度21分3秒" ryoko day >"$out/plan.json" ||
+  fail "hoshikura-plan が失敗しました"
+grep -q '"direction":"北"' "$out/plan.json" && grep -q '"periods":\[{' "$out/plan.json" ||
+  fail "hoshikura-plan の出力に方位と時期がありません: $(cat "$out/plan.json")"
 
 step "読み手の暦を直して、再起動のあとも残ることを確かめます"
 hoshikura-koyomi export --db "$reader" day "$out/day.csv"

@@ -1,6 +1,10 @@
 #include "catalogue.h"
 
 #include <array>
+#include <string>
+
+#include "errors.h"
+#include "text.h"
 
 namespace hoshi {
 
@@ -71,6 +75,18 @@ const Purpose* findPurpose(std::string_view nameOrCaption) {
     for (const Purpose& p : catalogue)
         if (p.name == nameOrCaption || p.caption == nameOrCaption) return &p;
     return nullptr;
+}
+
+const PurposeSearchDef& searchOfKind(const Purpose& p, std::string_view kindWord) {
+    static constexpr std::string_view kindWords[] = {"year", "month", "day", "hour"};
+    std::string offered;
+    for (const PurposeSearchDef& s : p.searches) {
+        const std::string_view word = kindWords[static_cast<std::size_t>(s.kind)];
+        if (word == kindWord) return s;
+        offered += (offered.empty() ? "" : ", ") + std::string(word);
+    }
+    throw Error(std::string(p.caption) + "（" + std::string(p.name) + "）は盤" + quoteValue(kindWord) +
+                "では探せません（" + offered + " のどれか）。");
 }
 
 std::string startCaption(BoardKind kind) {

@@ -43,6 +43,12 @@ std::span<const Purpose> purposes();
 // By short name or window caption; nullptr for any other text.
 const Purpose* findPurpose(std::string_view nameOrCaption);
 
+// The search a purpose offers for a kind written as the command-line tools
+// write it ("year", "month", "day", "hour"). Throws Error naming the purpose
+// and the kinds it offers: "結婚式（kekkon）は盤「day」では探せません（year,
+// month のどれか）。"
+const PurposeSearchDef& searchOfKind(const Purpose& p, std::string_view kindWord);
+
 // The start button's caption of a kind: "良い年検索開始" … "良い時刻検索開始".
 std::string startCaption(BoardKind kind);
 // The period label's text before the first result: "年", "月", "日", "時刻".

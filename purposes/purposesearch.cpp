@@ -81,23 +81,31 @@ std::string PurposeSearch::periodText(BoardKind kind, const SearchBoard::Period&
 ScanEnd PurposeSearch::start(SearchBoard& b, const std::string& todayText, SearchLabels& labels) const {
     b.findKey(todayText.substr(0, static_cast<std::size_t>(boardKind(kind_).keyLength())));
     b.computeShown();
-    return scan(b, true, labels);
+    return scan(b, true, labels, 0);
 }
 
-ScanEnd PurposeSearch::next(SearchBoard& b, SearchLabels& labels) const {
-    return scan(b, true, labels);
+ScanEnd PurposeSearch::next(SearchBoard& b, SearchLabels& labels, PalaceNo toward) const {
+    return scan(b, true, labels, toward);
 }
 
-ScanEnd PurposeSearch::previous(SearchBoard& b, SearchLabels& labels) const {
-    return scan(b, false, labels);
+ScanEnd PurposeSearch::previous(SearchBoard& b, SearchLabels& labels, PalaceNo toward) const {
+    return scan(b, false, labels, toward);
 }
 
-ScanEnd PurposeSearch::scan(SearchBoard& b, bool forward, SearchLabels& labels) const {
+ScanEnd PurposeSearch::scan(SearchBoard& b, bool forward, SearchLabels& labels, PalaceNo toward) const {
+    if (toward != 0) requireOuterPalace(toward, Field::palace);
     auto flag = [&] { return forward ? b.eof() : b.bof(); };
+    // A period counts when it has a qualifying direction (and, restricted,
+    // `toward` among them); the hour search judges a day by its first
+    // period with any qualifying direction, as the unrestricted search does.
+    auto counts = [toward](const std::vector<PalaceNo>& found) {
+        return toward == 0 ? !found.empty() : std::find(found.begin(), found.end(), toward) != found.end();
+    };
     std::vector<PalaceNo> found;
     b.begin();
     try {
-        while (found.empty()) {
+        while (!counts(found)) {
+            found.clear();
             if (flag()) break;
             forward ? b.next() : b.prior();
             if (flag()) {

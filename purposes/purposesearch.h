@@ -110,9 +110,12 @@ public:
     // Start: position on `todayText` ("yyyy/mm/dd", cut to the kind's key
     // length), compute the starting record (not evaluated), scan forward.
     ScanEnd start(SearchBoard& b, const std::string& todayText, SearchLabels& labels) const;
-    // 次 and 前: scan on from wherever the cursor stands.
-    ScanEnd next(SearchBoard& b, SearchLabels& labels) const;
-    ScanEnd previous(SearchBoard& b, SearchLabels& labels) const;
+    // 次 and 前: scan on from wherever the cursor stands. With `toward`
+    // (an outer palace), only the periods this search finds whose
+    // qualifying directions include that one: the unrestricted results
+    // filtered to the direction (labels name every qualifying direction).
+    ScanEnd next(SearchBoard& b, SearchLabels& labels, PalaceNo toward = 0) const;
+    ScanEnd previous(SearchBoard& b, SearchLabels& labels, PalaceNo toward = 0) const;
 
     // The outer palaces of a board that qualify, in palace order.
     std::vector<PalaceNo> qualifying(const BoardFields& board) const;
@@ -131,7 +134,7 @@ public:
     static constexpr int firstHourPosition = 4, lastHourPosition = 10;
 
 private:
-    ScanEnd scan(SearchBoard& b, bool forward, SearchLabels& labels) const;
+    ScanEnd scan(SearchBoard& b, bool forward, SearchLabels& labels, PalaceNo toward) const;
     // rule_.accepts(code) for the kept reads, the sets as bit masks.
     bool accepts(int code) const;
 

@@ -70,12 +70,6 @@ namespace {
 
 constexpr int memoTopMm = 189, memoPitchMm = 5, nextPageMemoTopMm = 30;
 
-QFont gothic(int pointSize) {
-    QFont f(QStringLiteral("ＭＳ ゴシック"));
-    f.setPointSize(pointSize);
-    return f;
-}
-
 // The memo at one size: its lines broken at the right edge, and their pitch.
 struct MemoLayout {
     int size = 12;
@@ -87,7 +81,7 @@ MemoLayout memoAt(QPainter& p, const Tprntunt& layout, const QStringList& paragr
     MemoLayout m;
     m.size = size;
     m.pitch = Tprntunt::roundDots(memoPitchMm * static_cast<double>(layout.dotsPerMm) * size / 12.0);
-    p.setFont(gothic(size));
+    p.setFont(reportFont(size));
     for (const QString& paragraph : paragraphs)
         m.lines << wrapText(p.fontMetrics(), paragraph, layout.widthFrom(10));
     return m;
@@ -110,12 +104,12 @@ void paintDetailReport(QPainter& p, const Tprntunt& layout, const DetailReport& 
     auto header = [&] {
         p.setBrush(Qt::white);
         p.setPen(Qt::black);
-        p.setFont(gothic(16));
+        p.setFont(reportFont(16));
         layout.printTitle(p, r.title);
         layout.textOut(p, layout.headerPos, r.header);
     };
     header();
-    p.setFont(gothic(12));
+    p.setFont(reportFont(12));
     const int pitch = layout.mmDots[5];
     auto text = [&](int x, int y, const QString& s) { layout.paragraphOut(p, layout.mm(x, y), s, pitch); };
     text(60, 40, QStringLiteral("●天盤"));
@@ -146,7 +140,7 @@ void paintDetailReport(QPainter& p, const Tprntunt& layout, const DetailReport& 
             header();
             top = layout.mmDots[nextPageMemoTopMm];
         }
-        p.setFont(gothic(memo.size));
+        p.setFont(reportFont(memo.size));
         layout.textOut(p, QPoint(layout.mmDots[10], top), line);
         top += memo.pitch;
     }

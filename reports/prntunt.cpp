@@ -11,15 +11,11 @@
 
 namespace hoshi {
 
-namespace {
-
-QFont gothic(int pointSize) {
+QFont reportFont(int pointSize) {
     QFont f(QStringLiteral("ＭＳ ゴシック"));
     f.setPointSize(pointSize);
     return f;
 }
-
-} // namespace
 
 ReportFooter footerFromSettings() {
     return {settings::ownerTitle(), settings::ownerTel()};
@@ -109,7 +105,7 @@ void Tprntunt::printBoardGrid(QPainter& p) const {
         p.drawLine(gridX[1], gridY[k], gridX[4], gridY[k]);
         p.drawLine(gridX[k], gridY[1], gridX[k], gridY[4]);
     }
-    p.setFont(gothic(20));
+    p.setFont(reportFont(20));
     textOut(p, mm(90, 26), QStringLiteral("南"));
     textOut(p, mm(90, 117), QStringLiteral("北"));
     textOut(p, mm(17, 70), QStringLiteral("東"));
@@ -119,7 +115,7 @@ void Tprntunt::printBoardGrid(QPainter& p) const {
 void Tprntunt::printFooter(QPainter& p, const ReportFooter& footer) const {
     p.setBrush(Qt::white);
     p.setPen(Qt::black);
-    p.setFont(gothic(10));
+    p.setFont(reportFont(10));
     QString text = QStringLiteral("(著作)") + footer.title;
     if (!footer.tel.isEmpty()) text += QStringLiteral("     TEL ") + footer.tel;
     // The printable area ends about 287 mm down: three lines at the most.

@@ -10,6 +10,7 @@
 // paper's safe width (rightEdgeMm) only if its caller wrapped it there;
 // a page's texts can be recorded to check just that.
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -22,6 +23,9 @@ class QPainter;
 class QPaintDevice;
 
 namespace hoshi {
+
+// "ＭＳ ゴシック" at a point size: the printed pages' font.
+QFont reportFont(int pointSize);
 
 // The reader's footer: report title and telephone number.
 struct ReportFooter {

@@ -34,7 +34,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTAL
   "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
 cmake --build "$build" -j"${HOSHI_JOBS:-2}" --target \
-  hoshikura hoshikura-board hoshikura-search hoshikura-koyomi calendar_db hoshikura_install_assets hoshikura_manuals
+  hoshikura hoshikura-board hoshikura-search hoshikura-plan hoshikura-koyomi calendar_db hoshikura_install_assets hoshikura_manuals
 
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB)

@@ -19,6 +19,7 @@
 #include "nitibanfrm.h"
 #include "oukihlp.h"
 #include "patterntexts.h"
+#include "planfrm.h"
 #include "purposemenu.h"
 #include "qtext.h"
 #include "selectedprinter.h"
@@ -90,6 +91,7 @@ void Tmenu0frm::buildMenu() {
         const std::string_view name = p.name;
         connect(a, &QAction::triggered, this, [this, name] { calendarClick(name); });
     }
+    item(planmenu, "planmenu", QStringLiteral("方位と時期"), &Tmenu0frm::planmenuClick);
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("N1"));
     oukibtn = help->addAction(QStringLiteral("応期盤表参照"));
@@ -232,6 +234,11 @@ void Tmenu0frm::purposeClick(std::string_view name) {
     menu->move(0, 0);
     menu->raise();
     menu->activateWindow();
+}
+
+void Tmenu0frm::planmenuClick() {
+    wb_.planfrm->loadPlaces(); // places another program may have changed
+    bringUp(*wb_.planfrm);
 }
 
 void Tmenu0frm::oukibtnClick() {

@@ -40,6 +40,8 @@ public:
     void oukibtnClick();
     void printmenuClick();
     void settingsClick();
+    // 方位と時期: the planner.
+    void planmenuClick();
     // A purpose button: shows the purpose screen at the top-left corner.
     void purposeClick(std::string_view name);
     // A purpose's good-direction calendar window (the menu 「吉方位カレンダー」).
@@ -54,6 +56,7 @@ public:
     QAction* Exit1 = nullptr;
     QAction* printmenu = nullptr;
     QMenu* calendarmenu = nullptr; // 吉方位カレンダー: an item per purpose
+    QAction* planmenu = nullptr;
 
     // kekkon, anzan, syodan, katu, ryokou, kentiku, enzukuri, siken, homon, wagou, hikkosi, endbtn
     std::array<TdxfColorButton*, 12> buttons{};

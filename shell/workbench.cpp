@@ -14,6 +14,7 @@
 #include "nitibanfrm.h"
 #include "oukihlp.h"
 #include "patterntexts.h"
+#include "planfrm.h"
 #include "prntunt.h"
 #include "purposemenu.h"
 #include "tukibanfrm.h"
@@ -58,6 +59,8 @@ void Workbench::create() {
     for (TBoardScreen* s : boards) s->setPrintModule(prntunt.get());
     for (const Purpose& p : purposes())
         purposeMenus.push_back(std::make_unique<TPurposeMenu>(p, boards, *kanMo1, startup.today));
+    planfrm =
+        std::make_unique<Tplanfrm>(boards, *kanMo1, prntunt.get(), startup.calendarFolder, startup.today);
     versionfrm = std::make_unique<Tversionfrm>();
     oukihlp = std::make_unique<Toukihlp>();
     houitorifrm = std::make_unique<Thouitorifrm>(prntunt.get());

@@ -29,6 +29,7 @@ class Ttukibanfrm;
 class Tversionfrm;
 class Toukihlp;
 class Thouitorifrm;
+class Tplanfrm;
 
 class Workbench {
 public:
@@ -59,6 +60,8 @@ public:
     std::unique_ptr<Tprntunt> prntunt;
     // The eleven purpose screens in the catalogue's order (Tkekkonmenu first).
     std::vector<std::unique_ptr<TPurposeMenu>> purposeMenus;
+    // The planner: places, the direction of a destination, its good periods.
+    std::unique_ptr<Tplanfrm> planfrm;
     std::unique_ptr<Tversionfrm> versionfrm;
     std::unique_ptr<Toukihlp> oukihlp;
     std::unique_ptr<Thouitorifrm> houitorifrm;

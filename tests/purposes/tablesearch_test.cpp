@@ -153,6 +153,83 @@ TEST(TableSearch, KeptReadsFindWhatEveryBoardFinds) {
     }
 }
 
+// A search restricted to one direction finds exactly the unrestricted
+// search's periods whose qualifying directions include it, forward and back,
+// for every day and hour search of the catalogue and every direction.
+TEST(TableSearch, RestrictedSearchIsTheUnrestrictedFilteredToTheDirection) {
+    QTemporaryDir dir;
+    std::vector<std::vector<std::string>> records;
+    for (int i = 0; i < 120; ++i) {
+        const int k = (i * 7) % 60;
+        records.push_back({dayKey(2002, 1 + i / 28, 1 + i % 28),
+                           std::string(kanName[static_cast<std::size_t>(k % 10 + 1)]) +
+                               std::string(siName[static_cast<std::size_t>(k % 12 + 1)]),
+                           i % 2 ? "陰" : "陽", std::to_string(i % 9 + 1),
+                           std::string(sekkiName[static_cast<std::size_t>(i % 24)]),
+                           std::string(sangenName[static_cast<std::size_t>(i % 3 + 1)]), "05/05", "20:39"});
+    }
+    test::writeCalendarTable(dir.path(), schema::TableKind::Day, records);
+    NoSink sink;
+    TKanMo1 kanmo(sink);
+    int restrictedFound = 0;
+    for (const Purpose& p : purposes())
+        for (const PurposeSearchDef& d : p.searches) {
+            if (d.kind != BoardKind::hour && d.kind != BoardKind::day) continue;
+            const PurposeSearch search(d.kind, ruleOf(d), kanmo);
+            Calculators calc;
+            assignPatternTexts(calc.kyokaku);
+            CalendarTable table(schema::TableKind::Day);
+            table.open(dir.path());
+            BoardRun run(d.kind, calc, kanmo);
+            TableSearchBoard board(table, run);
+            struct Hit {
+                std::string period, directions;
+                bool operator==(const Hit&) const = default;
+            };
+            for (bool forward : {true, false}) {
+                const auto all = [&](PalaceNo toward) {
+                    std::vector<Hit> hits;
+                    board.findKey(forward ? records.front()[0] : records.back()[0]);
+                    for (;;) {
+                        SearchLabels l;
+                        const ScanEnd e =
+                            forward ? search.next(board, l, toward) : search.previous(board, l, toward);
+                        if (e != ScanEnd::found) break;
+                        hits.push_back({l.period, l.directions});
+                    }
+                    return hits;
+                };
+                const std::vector<Hit> unrestricted = all(0);
+                for (PalaceNo toward : outerPalaces) {
+                    SCOPED_TRACE(std::string(p.name) + " " +
+                                 std::string(houiName[static_cast<std::size_t>(toward)]) +
+                                 (forward ? " forward" : " back"));
+                    std::vector<Hit> filtered;
+                    for (const Hit& h : unrestricted)
+                        if (h.directions.find(houiLabel[static_cast<std::size_t>(toward)]) !=
+                            std::string::npos)
+                            filtered.push_back(h);
+                    const std::vector<Hit> restricted = all(toward);
+                    EXPECT_EQ(restricted.size(), filtered.size());
+                    EXPECT_TRUE(restricted == filtered);
+                    restrictedFound += static_cast<int>(restricted.size());
+                }
+            }
+        }
+    EXPECT_GT(restrictedFound, 100); // the fixture gives each direction something to find
+    EXPECT_THROW(
+        {
+            Calculators calc;
+            CalendarTable table(schema::TableKind::Day);
+            table.open(dir.path());
+            BoardRun run(BoardKind::day, calc, kanmo);
+            TableSearchBoard board(table, run);
+            SearchLabels l;
+            PurposeSearch(BoardKind::day, SearchRule{}, kanmo).next(board, l, 5);
+        },
+        OutOfRangeError);
+}
+
 // What the search reads without decoding, the hour decoder reads without error.
 TEST(TableSearch, KeysReadWithoutDecodingDecode) {
     Tjiban j;

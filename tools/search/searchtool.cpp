@@ -23,11 +23,14 @@
 #include "settings.h"
 #include "tablesearchboard.h"
 #include "text.h"
+#include "wayargs.h"
 
 namespace hoshi::tool {
 
 const char* const searchUsageText =
-    R"(書き方: hoshikura-search [--db フォルダ] [--json] [--ics ファイル [--utc]] [--from YYYY/MM/DD] [--count 件数] [--back] [--female] 目的 盤
+    R"(書き方: hoshikura-search [--db フォルダ] [--json] [--ics ファイル [--utc]] [--from YYYY/MM/DD] [--count 件数] [--back] [--female]
+                        [--toward 方位 | [--from-place 出発地] --to-place 行き先 [--sectors 45|30-60]
+                         [--declination 偏角] [--line geodesic|rhumb]] 目的 盤
         hoshikura-search --calendar [--db フォルダ] [--json] [--pdf ファイル] [--ics ファイル [--utc]] [--female] 目的 期間
 
 目的の画面が見つける時期を一行に一つ: 時期<TAB>方位。
@@ -45,6 +48,10 @@ const char* const searchUsageText =
   期間            時刻・日の検索は YYYY/MM（その月）、月の検索は YYYY か YYYY-YYYY、
                   年の検索は YYYY（その年から12年）か YYYY-YYYY
   --pdf ファイル  カレンダーのページを PDF に（A4、フッターは設定から）
+  --toward 方位   その方位（東南, 南, 南西, 東, 西, 北東, 北, 北西。南東の順も可）が吉の時期だけ
+  --to-place 行き先, --from-place 出発地
+                  登録した場所の名前か座標。出発地から行き先への方位（hoshikura-plan と同じ）が
+                  吉の時期だけ。出発地を省くと自宅
 終了コード 2: 入力の誤り、探し始めるレコードがない、読めないレコードがある。
 )";
 
@@ -57,6 +64,9 @@ struct Options {
     std::string from;
     int count = 1;
     std::vector<std::string> words;
+    std::string toward;                            // --toward
+    std::optional<std::string> fromPlace, toPlace; // --from-place, --to-place
+    WayOptions way;
 };
 
 class Usage : public std::runtime_error {
@@ -74,8 +84,19 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
             if (i + 1 == args.size()) throw Usage(a + " のあとに値を指定してください。");
             return args[++i];
         };
+        try {
+            if (takeWayOption(args, i, o.way)) continue;
+        } catch (const Error& e) {
+            throw Usage(e.what());
+        }
         if (a == "--json") {
             o.json = true;
+        } else if (a == "--toward") {
+            o.toward = value();
+        } else if (a == "--from-place") {
+            o.fromPlace = value();
+        } else if (a == "--to-place") {
+            o.toPlace = value();
         } else if (a == "--back") {
             o.back = true;
         } else if (a == "--female") {
@@ -116,19 +137,19 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
     if (o.utc && !o.ics) throw Usage("--utc は --ics と使います。");
     if (o.calendar && (o.back || o.count != 1 || o.from != dateText(today).toStdString()))
         throw Usage("--calendar には --from、--count、--back は使えません（期間で指定します）。");
+    if (!o.toward.empty() && o.toPlace) throw Usage("--toward と --to-place は一緒に使えません。");
+    if (o.fromPlace && !o.toPlace) throw Usage("--from-place には --to-place も指定してください。");
+    if (o.calendar && (!o.toward.empty() || o.toPlace))
+        throw Usage("--calendar には --toward、--to-place は使えません。");
     return o;
 }
 
 const PurposeSearchDef& searchOf(const Purpose& p, const std::string& kindWord) {
-    static constexpr std::string_view kindWords[] = {"year", "month", "day", "hour"};
-    std::string offered;
-    for (const PurposeSearchDef& s : p.searches) {
-        const std::string_view word = kindWords[static_cast<std::size_t>(s.kind)];
-        if (word == kindWord) return s;
-        offered += (offered.empty() ? "" : ", ") + std::string(word);
+    try {
+        return searchOfKind(p, kindWord);
+    } catch (const Error& e) {
+        throw Usage(e.what());
     }
-    throw Usage(std::string(p.caption) + "（" + std::string(p.name) + "）は盤" + quoteValue(kindWord) +
-                "では探せません（" + offered + " のどれか）。");
 }
 
 QString q(std::string_view s) {
@@ -210,6 +231,21 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
     TableSearchBoard board(table, run);
     const bool female = o.female;
     const PurposeSearch search(entry->kind, ruleOf(*entry, [female] { return female; }), kanmo);
+    // Only the periods good toward one direction: given, or that of a destination.
+    PalaceNo toward = 0;
+    try {
+        if (!o.toward.empty() && (toward = directionFromText(o.toward)) == 0)
+            throw Usage("--toward の方位" + quoteValue(o.toward) +
+                        "はありません（東南, 南, 南西, 東, 西, 北東, 北, 北西 のどれか）。");
+        if (o.toPlace) {
+            const auto [from, to] = placesOf(o.fromPlace, *o.toPlace);
+            const Way way = wayBetween(from.coordinates(), to.coordinates(), o.way.rule);
+            toward = (o.way.rhumb ? way.rhumb : way.geodesic).palace;
+        }
+    } catch (const std::exception& e) {
+        err << "hoshikura-search: " << e.what() << '\n';
+        return 2;
+    }
 
     QJsonArray hits;
     GoodCalendar found; // what --ics writes
@@ -237,7 +273,7 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
             SearchLabels labels;
             ScanEnd end;
             try {
-                end = o.back ? search.previous(board, labels) : search.next(board, labels);
+                end = o.back ? search.previous(board, labels, toward) : search.next(board, labels, toward);
             } catch (const Error& e) {
                 throw Error(quoteValue(table.current().key()) + "：" + e.what());
             }
