@@ -131,14 +131,6 @@ private slots:
         QVERIFY(std::abs(day.geometry().center().x() - desk.center().x()) <= 1);
         QVERIFY(std::abs(day.frameGeometry().center().y() - desk.center().y()) <= decoration);
 
-        day.detailButton->click();
-        day.detailButton->click();
-        const QList<Tdetailfrm*> details = day.findChildren<Tdetailfrm*>();
-        QCOMPARE(details.size(), 2);
-        for (Tdetailfrm* d : details) QVERIFY(QTest::qWaitForWindowExposed(d));
-        QTRY_COMPARE(details[1]->frameGeometry().topLeft() - details[0]->frameGeometry().topLeft(), QPoint(32, 32));
-        for (Tdetailfrm* d : details) d->close();
-
         // The ring: orange just outside the focused button, on the navy board.
         day.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&day));
@@ -153,6 +145,14 @@ private slots:
         QTRY_VERIFY2(pixel().red() > 200 && pixel().green() > 100 && pixel().blue() < 80,
                      qPrintable(pixel().name()));
         QVERIFY2(before.red() < 200, qPrintable(before.name())); // not orange before
+
+        day.detailButton->click();
+        day.detailButton->click();
+        const QList<Tdetailfrm*> details = day.findChildren<Tdetailfrm*>();
+        QCOMPARE(details.size(), 2);
+        for (Tdetailfrm* d : details) QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTRY_COMPARE(details[1]->frameGeometry().topLeft() - details[0]->frameGeometry().topLeft(), QPoint(32, 32));
+        for (Tdetailfrm* d : details) d->close();
     }
 };
 
