@@ -49,7 +49,6 @@ TGoodCalendarForm::TGoodCalendarForm(const Purpose& purpose, const BoardScreens&
       kanmo_(kanmo), today_(std::move(today)) {
     setObjectName(QStringLiteral("calendar_") + qs(purpose.name));
     setWindowTitle(QStringLiteral("吉方位カレンダー　") + qs(purpose.caption));
-    resize(900, 840);
 
     auto* bar = new QHBoxLayout;
     auto button = [&](const char* name, const QString& text) {
@@ -117,6 +116,7 @@ TGoodCalendarForm::TGoodCalendarForm(const Purpose& purpose, const BoardScreens&
     connect(printButton, &QPushButton::clicked, this, [this] { printClick(); });
     connect(icsButton, &QPushButton::clicked, this, [this] { icsClick(); });
     closeOnEscape(*this);
+    fitAndCentre(*this, QSize(900, 840));
     const QDate d = today_();
     span_ = spanHolding(kind(), d.year(), d.month());
 }

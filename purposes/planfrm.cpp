@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "busycursor.h"
+#include "centreonscreen.h"
 #include "calendartable.h"
 #include "catalogue.h"
 #include "errorbox.h"
@@ -214,7 +215,7 @@ Tplanfrm::Tplanfrm(const BoardScreens& screens, const TKanMo1& kanmo, Tprntunt* 
     layout->addLayout(top, 1);
     layout->addWidget(periodsBox, 1);
     layout->addWidget(status);
-    resize(1040, 760);
+    fitAndCentre(*this, QSize(1040, 760));
 
     connect(addButton, &QPushButton::clicked, this, &Tplanfrm::addClick);
     connect(renameButton, &QPushButton::clicked, this, &Tplanfrm::renameClick);

@@ -22,4 +22,12 @@ void centreOnScreen(QWidget& window) {
     window.move(frame.topLeft());
 }
 
+void fitAndCentre(QWidget& window, const QSize& wanted) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QSize size = wanted;
+    if (screen) size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48)); // the frame
+    window.resize(size.expandedTo(window.minimumSize()));
+    centreOnScreen(window);
+}
+
 } // namespace hoshi

@@ -15,6 +15,8 @@
 #include "nenbanfrm.h"
 #include "nitibanfrm.h"
 #include "oukihlp.h"
+#include "planfrm.h"
+#include "calendarfrm.h"
 #include "purposemenu.h"
 #include "screenfixture.h"
 #include "settings.h"
@@ -82,6 +84,17 @@ private slots:
         check(*detail);
         day.houitoriClick();
         check(*wb->houitorifrm);
+    }
+
+    // The good-direction calendar of a day purpose and an hour purpose, and
+    // the planner, at their opening size.
+    void calendarAndPlannerWindows() {
+        for (const char* name : {"kekkon", "siken"}) {
+            TPurposeMenu* m = wb->purposeMenu(name);
+            m->calendarClick();
+            check(*m->calendarWindow());
+        }
+        check(*wb->planfrm);
     }
 
     // Each purpose screen after each of its searches has found a period.
