@@ -257,6 +257,8 @@ private:
 
     [[noreturn]] void unreadable() const {
         const std::string what = subject_.isEmpty() ? "座標" : subject_.toStdString();
+        if (original_.trimmed().isEmpty())
+            throwError<ConversionError>(what + "が入力されていません（例：35.6812, 139.7671）。");
         throwError<ConversionError>(what + quoted(original_.trimmed()) +
                                     "を座標として読めません（例：35.6812, 139.7671、35°40′52″N 139°46′02″E、"
                                     "北緯35度40分52秒 東経139度46分2秒）。");
@@ -396,6 +398,8 @@ Place placeOrCoordinates(const std::vector<Place>& list, const QString& text, co
         const Coordinates c = parseCoordinates(text, subject);
         return {text.trimmed(), c.latitude, c.longitude, false};
     } catch (const ConversionError&) {
+        if (text.trimmed().isEmpty())
+            throw ConversionError((subject + QStringLiteral("が入力されていません（場所の名前か座標）。")).toStdString());
         throw ConversionError((subject + QStringLiteral("「%1」").arg(text.trimmed()) +
                                QStringLiteral("は登録された場所の名前でも座標でもありません（例：自宅、"
                                               "35.6812, 139.7671、北緯35度40分52秒 東経139度46分2秒）。"))

@@ -82,6 +82,7 @@ TEST(ParseCoordinates, RefusesNamingTheField) {
          false},
         {"35.6812", "", "経度がありません（緯度と経度の二つを書いてください）：「35.6812」", false},
         {"35N 139S", "", "座標「35N 139S」には緯度と経度を一つずつ書いてください。", false},
+        {"  ", "行き先", "行き先が入力されていません（例：35.6812, 139.7671）。", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
