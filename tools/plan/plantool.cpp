@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <charconv>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -18,6 +17,7 @@
 #include "schema.h"
 #include "text.h"
 #include "towardsearch.h"
+#include "searchargs.h"
 #include "wayargs.h"
 
 namespace hoshi::tool {
@@ -48,11 +48,8 @@ const char* const planUsageText =
 
 namespace {
 
-struct Options {
-    QString db;
+struct Options : SearchStart {
     bool json = false, female = false;
-    std::string from;
-    int count = 5;
     std::optional<std::string> pdf;
     WayOptions way;
     std::vector<std::string> words;
@@ -67,6 +64,7 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
     Options o;
     o.db = defaultDb;
     o.from = dateText(today).toStdString();
+    o.count = 5;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -74,7 +72,7 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
             return args[++i];
         };
         try {
-            if (takeWayOption(args, i, o.way)) continue;
+            if (takeWayOption(args, i, o.way) || takeSearchStartOption(args, i, o)) continue;
         } catch (const Error& e) {
             throw Usage(e.what());
         }
@@ -82,20 +80,8 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
             o.json = true;
         } else if (a == "--female") {
             o.female = true;
-        } else if (a == "--db") {
-            o.db = QString::fromStdString(value());
         } else if (a == "--pdf") {
             o.pdf = value();
-        } else if (a == "--from") {
-            o.from = value();
-            if (!schema::hasKeyForm(schema::TableKind::Day, o.from))
-                throw Usage("--from の日付" + quoteValue(o.from) +
-                            "は YYYY/MM/DD の形で書いてください（月と日は2桁）。");
-        } else if (a == "--count") {
-            const std::string& v = value();
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.count);
-            if (v.empty() || ec != std::errc() || p != v.data() + v.size() || o.count < 1)
-                throw Usage("--count の件数" + quoteValue(v) + "は 1 以上の整数で書いてください。");
         } else if (a.starts_with("--")) {
             throw Usage("オプション" + quoteValue(a) + "はありません（--help で一覧）。");
         } else {

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "settings.h"
 #include "tablesearchboard.h"
 #include "text.h"
+#include "searchargs.h"
 #include "wayargs.h"
 
 namespace hoshi::tool {
@@ -57,12 +57,9 @@ const char* const searchUsageText =
 
 namespace {
 
-struct Options {
-    QString db;
+struct Options : SearchStart {
     bool json = false, back = false, female = false, calendar = false, utc = false;
     std::optional<std::string> pdf, ics;
-    std::string from;
-    int count = 1;
     std::vector<std::string> words;
     std::string toward;                            // --toward
     std::optional<std::string> fromPlace, toPlace; // --from-place, --to-place
@@ -85,7 +82,7 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
             return args[++i];
         };
         try {
-            if (takeWayOption(args, i, o.way)) continue;
+            if (takeWayOption(args, i, o.way) || takeSearchStartOption(args, i, o)) continue;
         } catch (const Error& e) {
             throw Usage(e.what());
         }
@@ -109,18 +106,6 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
             o.pdf = value();
         } else if (a == "--ics") {
             o.ics = value();
-        } else if (a == "--db") {
-            o.db = QString::fromStdString(value());
-        } else if (a == "--from") {
-            o.from = value();
-            if (!schema::hasKeyForm(schema::TableKind::Day, o.from))
-                throw Usage("--from の日付" + quoteValue(o.from) +
-                            "は YYYY/MM/DD の形で書いてください（月と日は2桁）。");
-        } else if (a == "--count") {
-            const std::string& v = value();
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.count);
-            if (v.empty() || ec != std::errc() || p != v.data() + v.size() || o.count < 1)
-                throw Usage("--count の件数" + quoteValue(v) + "は 1 以上の整数で書いてください。");
         } else if (a.starts_with("--")) {
             throw Usage("オプション" + quoteValue(a) + "はありません（--help で一覧）。");
         } else {
