@@ -39,12 +39,10 @@ namespace {
 void paintMoment(QPainter& p, const Tprntunt& layout, const QStringList& lines) {
     if (lines.isEmpty()) return;
     constexpr int leftMm = 20;
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
     QStringList parts;
     double pitchMm = 0;
     for (const auto& [points, pitch] : {std::pair{8, 3.3}, std::pair{7, 2.9}}) {
-        font.setPointSize(points);
-        p.setFont(font);
+        p.setFont(reportFont(points));
         parts.clear();
         for (const QString& line : lines) parts << wrapText(p.fontMetrics(), line, layout.widthFrom(leftMm));
         pitchMm = pitch;
@@ -63,16 +61,13 @@ void paintBoardReport(QPainter& p, const Tprntunt& layout, const BoardReport& r)
     p.setPen(Qt::black);
     layout.printBoardGrid(p);
     p.setBrush(Qt::white);
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
-    font.setPointSize(16);
-    p.setFont(font);
+    p.setFont(reportFont(16));
     layout.printTitle(p, r.suffix);
     layout.textOut(p, layout.headerPos, r.header.join(QLatin1Char(',')));
     for (std::size_t s = 1; s <= 6; ++s)
         for (std::size_t q = 1; q <= 9; ++q) layout.textOut(p, layout.slotPos[s][q], r.slot[s][q]);
     // The readings, each line broken within its 50 mm block, 5 mm apart.
-    font.setPointSize(12);
-    p.setFont(font);
+    p.setFont(reportFont(12));
     const int width = layout.mmDots[50];
     for (PalaceNo q : outerPalaces) {
         const auto i = static_cast<std::size_t>(q);

@@ -1,5 +1,6 @@
 #include "goodcalendar.h"
 
+#include <QDate>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -75,10 +76,7 @@ QFont fontOf(const Tprntunt& l, double points, bool bold) {
 
 // Monday 0 … Sunday 6 of a Gregorian date.
 int weekdayOf(int y, int m, int d) {
-    static constexpr int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (m < 3) --y;
-    const int sunday0 = (y + y / 4 - y / 100 + y / 400 + t[m - 1] + d) % 7;
-    return (sunday0 + 6) % 7;
+    return QDate(y, m, d).dayOfWeek() - 1;
 }
 
 constexpr std::array<const char*, 7> weekdayNames = {"月", "火", "水", "木", "金", "土", "日"};

@@ -17,9 +17,7 @@ QStringList houitoriPageOf(const BoardSnapshot& s) {
 void paintHouitoriPage(QPainter& p, const Tprntunt& layout, const QStringList& paragraphs) {
     p.setBrush(Qt::white);
     p.setPen(Qt::black);
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
-    font.setPointSize(12);
-    p.setFont(font);
+    p.setFont(reportFont(12));
     int y = layout.mmDots[30];
     for (const QString& paragraph : paragraphs)
         y = layout.paragraphOut(p, QPoint(layout.mmDots[10], y), paragraph, layout.mmDots[5]);
