@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -243,7 +242,7 @@ Tplanfrm::Tplanfrm(const BoardScreens& screens, const TKanMo1& kanmo, Tprntunt* 
     emit purposeBox->currentIndexChanged(purposeBox->currentIndex());
     // A place chosen from the list gives its way at once, when one is shown.
     for (QComboBox* c : {fromBox, toBox}) connect(c, &QComboBox::activated, this, &Tplanfrm::optionsChanged);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    closeOnEscape(*this);
 
     // The reader's last choices.
     const settings::PlanChoices choices = settings::planChoices();
