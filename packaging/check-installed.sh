@@ -36,11 +36,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Prints the first visible window whose title matches PATTERN, waiting up to
+# SECONDS. Polled rather than "search --sync": a window that closes while xdotool
+# walks the tree (the splash, going) makes it fail with BadWindow.
+find_window() {
+  local pattern=$1 seconds=$2 id
+  local deadline=$((SECONDS + seconds))
+  while :; do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>>"$out/xdotool.log" | head -n1 || true)
+    [ -z "$id" ] || { echo "$id"; return 0; }
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.3
+  done
+}
+
 # Starts the program and waits for its main window (after the six-second splash).
 start_program() {
   hoshikura >>"$out/hoshikura.log" 2>&1 &
   program=$!
-  main=$(timeout 60 xdotool search --sync --onlyvisible --name '^KorimakiVer' | head -n1) ||
+  main=$(find_window '^KorimakiVer' 60) ||
     fail "主画面が 60 秒のうちに開きません（$out/hoshikura.log）"
 }
 stop_program() {
@@ -57,7 +71,7 @@ open_day_board() {
     xdotool windowactivate --sync "$main" 2>/dev/null || true
     xdotool mousemove --window "$main" "$x" 10 click 1
     sleep 0.5
-    if board=$(timeout 3 xdotool search --sync --onlyvisible --name '^Hoshikura・日盤$' | head -n1); then
+    if board=$(find_window '^Hoshikura・日盤$' 3); then
       return 0
     fi
   done
