@@ -54,8 +54,10 @@ find_window() {
 start_program() {
   hoshikura >>"$out/hoshikura.log" 2>&1 &
   program=$!
-  main=$(find_window '^KorimakiVer' 60) ||
+  main=$(find_window '^KorimakiVer' 60) || {
+    tail -n 20 "$out/hoshikura.log" "$out/xdotool.log" >&2 || true
     fail "主画面が 60 秒のうちに開きません（$out/hoshikura.log）"
+  }
 }
 stop_program() {
   kill "$program"
@@ -71,7 +73,7 @@ open_day_board() {
     xdotool windowactivate --sync "$main" 2>/dev/null || true
     xdotool mousemove --window "$main" "$x" 10 click 1
     sleep 0.5
-    if board=$(find_window '^Hoshikura・日盤$' 3); then
+    if find_window '^Hoshikura・日盤$' 3 >/dev/null; then
       return 0
     fi
   done
