@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "boardargs.h"
 #include "boardtool.h"
 #include "catalogue.h"
 #include "datetext.h"
@@ -55,11 +56,6 @@ struct Options : SearchStart {
     std::vector<std::string> words;
 };
 
-class Usage : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 Options parse(const std::vector<std::string>& args, const QString& defaultDb, const QDate& today) {
     Options o;
     o.db = defaultDb;
@@ -68,14 +64,10 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 == args.size()) throw Usage(a + " のあとに値を指定してください。");
+            if (i + 1 == args.size()) throw UsageError(a + " のあとに値を指定してください。");
             return args[++i];
         };
-        try {
-            if (takeWayOption(args, i, o.way) || takeSearchStartOption(args, i, o)) continue;
-        } catch (const Error& e) {
-            throw Usage(e.what());
-        }
+        if (takeWayOption(args, i, o.way) || takeSearchStartOption(args, i, o)) continue;
         if (a == "--json") {
             o.json = true;
         } else if (a == "--female") {
@@ -83,16 +75,16 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
         } else if (a == "--pdf") {
             o.pdf = value();
         } else if (a.starts_with("--")) {
-            throw Usage("オプション" + quoteValue(a) + "はありません（--help で一覧）。");
+            throw UsageError("オプション" + quoteValue(a) + "はありません（--help で一覧）。");
         } else {
             o.words.push_back(a);
         }
     }
     if (o.words.size() > 4)
-        throw Usage("語が多すぎます（" + quoteValue(o.words[4]) +
+        throw UsageError("語が多すぎます（" + quoteValue(o.words[4]) +
                     "から先）。出発地、行き先、目的、盤の順です（--help で書き方）。");
     if (o.words.empty())
-        throw Usage("行き先を指定してください（例：hoshikura-plan 自宅 \"43.0687, 141.3508\" ryoko "
+        throw UsageError("行き先を指定してください（例：hoshikura-plan 自宅 \"43.0687, 141.3508\" ryoko "
                     "day、--help で書き方）。");
     return o;
 }
@@ -174,17 +166,14 @@ int runPlanTool(const std::vector<std::string>& args, std::ostream& out, std::os
         const bool search = o.words.size() >= 3;
         const std::size_t placeWords = o.words.size() - (search ? 2 : 0);
         if (placeWords < 1 || placeWords > 2)
-            throw Usage("出発地と行き先（または行き先だけ）、そのあとに目的と盤を指定してください（--help "
+            throw UsageError("出発地と行き先（または行き先だけ）、そのあとに目的と盤を指定してください（--help "
                         "で書き方）。");
         const Purpose* purpose = nullptr;
         const PurposeSearchDef* entry = nullptr;
         if (search) {
-            purpose = findPurpose(o.words[placeWords]);
-            if (!purpose)
-                throw Usage("目的" + quoteValue(o.words[placeWords]) + "はありません（--help で一覧）。");
+            purpose = &purposeNamed(o.words[placeWords]);
             entry = &searchOfKind(*purpose, o.words[placeWords + 1]);
-            if (o.female && entry->femaleSet.empty())
-                throw Usage("--female は縁づくり（endukuri）の検索だけに使えます。");
+            checkFemaleOption(*entry, o.female);
         }
         TravelPlan plan;
         const auto [from, to] = placesOf(

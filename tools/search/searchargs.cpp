@@ -29,4 +29,14 @@ bool takeSearchStartOption(const std::vector<std::string>& args, std::size_t& i,
     return true;
 }
 
+const Purpose& purposeNamed(const std::string& word) {
+    const Purpose* p = findPurpose(word);
+    if (!p) throw Error("目的" + quoteValue(word) + "はありません（--help で一覧）。");
+    return *p;
+}
+
+void checkFemaleOption(const PurposeSearchDef& search, bool female) {
+    if (female && search.femaleSet.empty()) throw Error("--female は縁づくり（endukuri）の検索だけに使えます。");
+}
+
 } // namespace hoshi::tool

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 
+#include "boardargs.h"
 #include "boardtool.h"
 #include "calendarpage.h"
 #include "calendartable.h"
@@ -66,11 +67,6 @@ struct Options : SearchStart {
     WayOptions way;
 };
 
-class Usage : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 Options parse(const std::vector<std::string>& args, const QString& defaultDb, const QDate& today) {
     Options o;
     o.db = defaultDb;
@@ -78,14 +74,10 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 == args.size()) throw Usage(a + " のあとに値を指定してください。");
+            if (i + 1 == args.size()) throw UsageError(a + " のあとに値を指定してください。");
             return args[++i];
         };
-        try {
-            if (takeWayOption(args, i, o.way) || takeSearchStartOption(args, i, o)) continue;
-        } catch (const Error& e) {
-            throw Usage(e.what());
-        }
+        if (takeWayOption(args, i, o.way) || takeSearchStartOption(args, i, o)) continue;
         if (a == "--json") {
             o.json = true;
         } else if (a == "--toward") {
@@ -107,34 +99,26 @@ Options parse(const std::vector<std::string>& args, const QString& defaultDb, co
         } else if (a == "--ics") {
             o.ics = value();
         } else if (a.starts_with("--")) {
-            throw Usage("オプション" + quoteValue(a) + "はありません（--help で一覧）。");
+            throw UsageError("オプション" + quoteValue(a) + "はありません（--help で一覧）。");
         } else {
             o.words.push_back(a);
         }
     }
     if (o.words.size() != 2)
-        throw Usage(
+        throw UsageError(
             o.calendar
                 ? "目的と期間の二つを指定してください（例：hoshikura-search --calendar siken 2026/12、"
                   "--help で書き方）。"
                 : "目的と盤の二つを指定してください（例：hoshikura-search kekkon year、--help で書き方）。");
-    if (o.pdf && !o.calendar) throw Usage("--pdf は --calendar と使います。");
-    if (o.utc && !o.ics) throw Usage("--utc は --ics と使います。");
+    if (o.pdf && !o.calendar) throw UsageError("--pdf は --calendar と使います。");
+    if (o.utc && !o.ics) throw UsageError("--utc は --ics と使います。");
     if (o.calendar && (o.back || o.count != 1 || o.from != dateText(today).toStdString()))
-        throw Usage("--calendar には --from、--count、--back は使えません（期間で指定します）。");
-    if (!o.toward.empty() && o.toPlace) throw Usage("--toward と --to-place は一緒に使えません。");
-    if (o.fromPlace && !o.toPlace) throw Usage("--from-place には --to-place も指定してください。");
+        throw UsageError("--calendar には --from、--count、--back は使えません（期間で指定します）。");
+    if (!o.toward.empty() && o.toPlace) throw UsageError("--toward と --to-place は一緒に使えません。");
+    if (o.fromPlace && !o.toPlace) throw UsageError("--from-place には --to-place も指定してください。");
     if (o.calendar && (!o.toward.empty() || o.toPlace))
-        throw Usage("--calendar には --toward、--to-place は使えません。");
+        throw UsageError("--calendar には --toward、--to-place は使えません。");
     return o;
-}
-
-const PurposeSearchDef& searchOf(const Purpose& p, const std::string& kindWord) {
-    try {
-        return searchOfKind(p, kindWord);
-    } catch (const Error& e) {
-        throw Usage(e.what());
-    }
 }
 
 QString q(std::string_view s) {
@@ -187,21 +171,15 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
     CalendarSpan span;
     try {
         o = parse(args, defaultDb, today);
-        purpose = findPurpose(o.words[0]);
-        if (!purpose) throw Usage("目的" + quoteValue(o.words[0]) + "はありません（--help で一覧）。");
+        purpose = &purposeNamed(o.words[0]);
         if (o.calendar) {
             entry = &calendarSearch(*purpose);
-            try {
-                span = parseCalendarSpan(entry->kind, o.words[1]);
-            } catch (const Error& e) {
-                throw Usage(e.what());
-            }
+            span = parseCalendarSpan(entry->kind, o.words[1]);
         } else {
-            entry = &searchOf(*purpose, o.words[1]);
+            entry = &searchOfKind(*purpose, o.words[1]);
         }
-        if (o.female && entry->femaleSet.empty())
-            throw Usage("--female は縁づくり（endukuri）の検索だけに使えます。");
-    } catch (const Usage& e) {
+        checkFemaleOption(*entry, o.female);
+    } catch (const std::exception& e) {
         err << "hoshikura-search: " << e.what() << '\n';
         return 2;
     }
@@ -220,7 +198,7 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
     PalaceNo toward = 0;
     try {
         if (!o.toward.empty() && (toward = directionFromText(o.toward)) == 0)
-            throw Usage("--toward の方位" + quoteValue(o.toward) +
+            throw UsageError("--toward の方位" + quoteValue(o.toward) +
                         "はありません（東南, 南, 南西, 東, 西, 北東, 北, 北西 のどれか）。");
         if (o.toPlace) {
             const auto [from, to] = placesOf(o.fromPlace, *o.toPlace);
