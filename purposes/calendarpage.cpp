@@ -206,7 +206,7 @@ GoodCalendar goodCalendarOf(const Purpose& purpose, bool female, const CalendarS
         try {
             end = forward ? search.next(s, labels) : search.previous(s, labels);
         } catch (const Error& e) {
-            throw Error(quoteValue(s.key()) + "：" + e.what());
+            throw b.atCurrentKey(e);
         }
         if (end == ScanEnd::found) record(labels);
         return end == ScanEnd::found;

@@ -1,5 +1,7 @@
 #include "tablesearchboard.h"
 
+#include "text.h"
+
 namespace hoshi {
 
 TableSearchBoard::TableSearchBoard(CalendarTable& table, BoardRun& run, int startSlot)
@@ -8,6 +10,22 @@ TableSearchBoard::TableSearchBoard(CalendarTable& table, BoardRun& run, int star
 void TableSearchBoard::computeShown() {
     run_.decode(table_.current(), startSlot_);
     run_.calculate();
+}
+
+void TableSearchBoard::startAt(const std::string& date) {
+    const schema::TableInfo& info = table_.info();
+    const std::string key = date.substr(0, info.keyForm.size());
+    if (!table_.findKey(key))
+        throw Error(std::string(info.fileName) + " に" + quoteValue(key) + "のレコードがありません。");
+    try {
+        computeShown();
+    } catch (const Error& e) {
+        throw atCurrentKey(e);
+    }
+}
+
+Error TableSearchBoard::atCurrentKey(const Error& e) const {
+    return Error(quoteValue(table_.current().key()) + "：" + e.what());
 }
 
 void TableSearchBoard::calculate(int slot) {

@@ -12,6 +12,7 @@
 
 #include "boardrun.h"
 #include "calendartable.h"
+#include "errors.h"
 #include "purposesearch.h"
 
 namespace hoshi {
@@ -48,6 +49,13 @@ public:
 
     CalendarTable& table() { return table_; }
     BoardRun& run() { return run_; }
+
+    // A search's start from a date ("YYYY/MM/DD", cut to the table's key):
+    // the cursor on its record and that board computed. Throws Error naming
+    // the table and key when the record is missing, or atCurrentKey's error.
+    void startAt(const std::string& date);
+    // An error of the scan, prefixed with the key of the record it met.
+    Error atCurrentKey(const Error& e) const;
 
 protected:
     // What a screen shows when the scan ends, before its views follow the

@@ -28,25 +28,14 @@ void findPeriodsToward(TravelPlan& plan, const Purpose& purpose, const PurposeSe
     const PalaceNo toward = plan.toward();
 
     table.open(calendarFolder);
-    const std::string key = fromDate.substr(0, static_cast<std::size_t>(kind.keyLength()));
-    if (!table.findKey(key))
-        throw Error(std::string(schema::info(kind.table).fileName) + " に" + quoteValue(key) +
-                    "のレコードがありません。");
-    const auto named = [&table](const Error& e) {
-        return Error(quoteValue(table.current().key()) + "：" + e.what());
-    };
-    try {
-        board.computeShown();
-    } catch (const Error& e) {
-        throw named(e);
-    }
+    board.startAt(fromDate);
     while (static_cast<int>(plan.periods.size()) < count) {
         SearchLabels labels;
         ScanEnd end;
         try {
             end = engine.next(board, labels, toward);
         } catch (const Error& e) {
-            throw named(e);
+            throw board.atCurrentKey(e);
         }
         if (end != ScanEnd::found) {
             plan.ranOff = true;

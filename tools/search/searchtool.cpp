@@ -223,22 +223,14 @@ int runSearchTool(const std::vector<std::string>& args, std::ostream& out, std::
             writeCalendar(o, page, today, out);
             return 0;
         }
-        const std::string key = o.from.substr(0, static_cast<std::size_t>(kind.keyLength()));
-        if (!table.findKey(key))
-            throw Error(std::string(schema::info(kind.table).fileName) + " に" + quoteValue(key) +
-                        "のレコードがありません。");
-        try {
-            board.computeShown();
-        } catch (const Error& e) {
-            throw Error(quoteValue(table.current().key()) + "：" + e.what());
-        }
+        board.startAt(o.from);
         for (int n = 0; n < o.count; ++n) {
             SearchLabels labels;
             ScanEnd end;
             try {
                 end = o.back ? search.previous(board, labels, toward) : search.next(board, labels, toward);
             } catch (const Error& e) {
-                throw Error(quoteValue(table.current().key()) + "：" + e.what());
+                throw board.atCurrentKey(e);
             }
             if (end != ScanEnd::found) {
                 err << "hoshikura-search: " << runOffText(!o.back) << '\n';
