@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "boardkind.h"
 #include "calendartext.h"
 #include "generator/solarterm.h"
 
@@ -11,16 +12,22 @@ namespace {
 
 constexpr int japanOffsetMinutes = 9 * 60;
 
-// The date in Japan of the 節 that falls in civil month m (1: 小寒, 2: 立春
-// … 12: 大雪); each year's terms are computed once.
-koyomi::CivilDate setuDate(int year, int m) {
-    static std::map<int, std::vector<koyomi::SolarTerm>> years;
-    auto it = years.find(year);
-    if (it == years.end()) it = years.emplace(year, koyomi::solarTerms(year, year, japanOffsetMinutes)).first;
-    for (const koyomi::SolarTerm& t : it->second)
-        if (t.index == 2 * m - 1) return t.start.date;
-    return {year, m, 1};
-}
+// The dates in Japan of the 節 that falls in civil month m (1: 小寒, 2: 立春
+// … 12: 大雪); each year's terms are computed once per export.
+class SetuDates {
+public:
+    koyomi::CivilDate of(int year, int m) {
+        auto it = years_.find(year);
+        if (it == years_.end())
+            it = years_.emplace(year, koyomi::solarTerms(year, year, japanOffsetMinutes)).first;
+        for (const koyomi::SolarTerm& t : it->second)
+            if (t.index == 2 * m - 1) return t.start.date;
+        return {year, m, 1};
+    }
+
+private:
+    std::map<int, std::vector<koyomi::SolarTerm>> years_;
+};
 
 std::string keyDigits(const std::string& key) {
     std::string out;
@@ -32,10 +39,10 @@ std::string keyDigits(const std::string& key) {
 } // namespace
 
 std::vector<CalendarEvent> calendarEvents(const GoodCalendar& c) {
-    static constexpr const char* kindWords[] = {"year", "month", "day", "hour"};
     std::string who = c.caption;
     if (!c.set.empty()) who += "・" + c.set;
     std::vector<CalendarEvent> out;
+    SetuDates setu;
     for (const CalendarCell* cell : c.goodCells()) {
         const GoodPeriod& g = *cell->good;
         CalendarEvent e;
@@ -43,7 +50,7 @@ std::vector<CalendarEvent> calendarEvents(const GoodCalendar& c) {
                 (c.set.empty()   ? ""
                  : c.set == "女" ? "-female"
                                  : "-male") +
-                "-" + kindWords[static_cast<int>(c.kind)] + "-" + keyDigits(cell->key) +
+                "-" + std::string(boardKind(c.kind).toolWord) + "-" + keyDigits(cell->key) +
                 (g.slot ? "-" + std::to_string(g.slot) : "") + "@hoshikura";
         e.summary = "吉方位：" + directionWords(g.palaces) + "（" + who + "）";
         e.description = g.label + "　" + who + "の吉方位：" + directionWords(g.palaces);
@@ -56,10 +63,10 @@ std::vector<CalendarEvent> calendarEvents(const GoodCalendar& c) {
             // A month board's month and a year board's year are solar: from
             // the 節 in that civil month (立春 for the year) to the next.
             const int m = cell->month ? cell->month : 2;
-            const koyomi::CivilDate from = setuDate(cell->year, m);
+            const koyomi::CivilDate from = setu.of(cell->year, m);
             const koyomi::CivilDate to =
-                cell->month ? setuDate(m == 12 ? cell->year + 1 : cell->year, m == 12 ? 1 : m + 1)
-                            : setuDate(cell->year + 1, 2);
+                cell->month ? setu.of(m == 12 ? cell->year + 1 : cell->year, m == 12 ? 1 : m + 1)
+                            : setu.of(cell->year + 1, 2);
             e.year = from.year;
             e.month = from.month;
             e.day = from.day;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "boardkind.h"
 #include "errors.h"
 #include "text.h"
 
@@ -78,10 +79,9 @@ const Purpose* findPurpose(std::string_view nameOrCaption) {
 }
 
 const PurposeSearchDef& searchOfKind(const Purpose& p, std::string_view kindWord) {
-    static constexpr std::string_view kindWords[] = {"year", "month", "day", "hour"};
     std::string offered;
     for (const PurposeSearchDef& s : p.searches) {
-        const std::string_view word = kindWords[static_cast<std::size_t>(s.kind)];
+        const std::string_view word = boardKind(s.kind).toolWord;
         if (word == kindWord) return s;
         offered += (offered.empty() ? "" : ", ") + std::string(word);
     }

@@ -110,22 +110,22 @@ Tplanfrm::Tplanfrm(const BoardScreens& screens, const TKanMo1& kanmo, Tprntunt* 
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMinimumContentsLength(24);
     }
+    // Two radio buttons side by side, the first checked.
+    const auto pair = [wayBox](QRadioButton* first, QRadioButton* second) {
+        first->setChecked(true);
+        auto* row = new QWidget(wayBox);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        return row;
+    };
     even45 = new QRadioButton(QStringLiteral("45° ずつ"), wayBox);
     cardinal30 = new QRadioButton(QStringLiteral("北・東・南・西 30°、間 60°"), wayBox);
-    even45->setChecked(true);
-    auto* sectorsGroup = new QWidget(wayBox);
-    auto* sectorsLayout = new QHBoxLayout(sectorsGroup);
-    sectorsLayout->setContentsMargins(0, 0, 0, 0);
-    sectorsLayout->addWidget(even45);
-    sectorsLayout->addWidget(cardinal30);
+    QWidget* sectorsGroup = pair(even45, cardinal30);
     geodesicLine = new QRadioButton(QStringLiteral("測地線（最短の道）"), wayBox);
     rhumbLine = new QRadioButton(QStringLiteral("航程線（一定の方位）"), wayBox);
-    geodesicLine->setChecked(true);
-    auto* lineGroup = new QWidget(wayBox);
-    auto* lineLayout = new QHBoxLayout(lineGroup);
-    lineLayout->setContentsMargins(0, 0, 0, 0);
-    lineLayout->addWidget(geodesicLine);
-    lineLayout->addWidget(rhumbLine);
+    QWidget* lineGroup = pair(geodesicLine, rhumbLine);
     declinationEdit = new QLineEdit(QStringLiteral("0"), wayBox);
     declinationEdit->setPlaceholderText(QStringLiteral("例：西偏7.5"));
     declinationEdit->setToolTip(

@@ -24,6 +24,7 @@ struct BoardKindInfo {
     int periodParts;                // what names its period: 1 year, 2 + month, 3 + day, 4 + hour slot
     bool followsDun; // yang or yin by the record (day, hour); the year and month boards are always yin
     std::string_view periodWord; // the period a search of the kind finds: 年, 月, 日, 時刻
+    std::string_view toolWord;   // the kind as the command-line tools write it: "year" … "hour"
 
     constexpr std::string_view keyForm() const { return schema::info(table).keyForm; }
     constexpr int keyLength() const { return static_cast<int>(keyForm().size()); }
@@ -35,13 +36,13 @@ struct BoardKindInfo {
 
 inline constexpr std::array<BoardKindInfo, 4> boardKinds = {{
     {BoardKind::year, schema::TableKind::Year, "年", "奇門遁甲 年の万年暦", "  [立向年盤] ", "■格：",
-     "年盤   鑑定表", 1, false, "年"},
+     "年盤   鑑定表", 1, false, "年", "year"},
     {BoardKind::month, schema::TableKind::Month, "月", "奇門遁甲 月盤", " [立向月盤] ", "■格：",
-     "月盤   鑑定表", 2, false, "月"},
+     "月盤   鑑定表", 2, false, "月", "month"},
     {BoardKind::day, schema::TableKind::Day, "日", "Hoshikura・日盤", " [立向日盤] ", "■格:", "日盤   鑑定表",
-     3, true, "日"},
+     3, true, "日", "day"},
     {BoardKind::hour, schema::TableKind::Day, "時", "奇門遁甲・時盤", " [立向時盤] ", "■格：",
-     "時盤   鑑定表", 4, true, "時刻"},
+     "時盤   鑑定表", 4, true, "時刻", "hour"},
 }};
 
 constexpr const BoardKindInfo& boardKind(BoardKind kind) {
