@@ -9,10 +9,17 @@
 #include "calendartext.h"
 #include "momentdialog.h"
 #include "qtext.h"
+#include "text.h"
 
 namespace hoshi {
 
 namespace {
+
+// A moment's day outside the reader's calendar.
+Error noDayRecord(const std::string& date) {
+    return Error(std::string(schema::info(schema::TableKind::Day).fileName) + " に" + quoteValue(date) +
+                 "のレコードがありません（暦の範囲外です）。");
+}
 
 TBoardScreen::Geometry hourGeometry() {
     TBoardScreen::Geometry g;
@@ -108,7 +115,7 @@ void Tjibanfrm::momentClick() {
 
 void Tjibanfrm::showKey(const HourKey& k) {
     if (!table() || !table()->findKey(k.date))
-        throw Error("暦日.DB に「" + k.date + "」のレコードがありません（暦の範囲外です）。");
+        throw noDayRecord(k.date);
     setSlotQuietly(k.slot);
     compute();
 }
@@ -136,7 +143,7 @@ void Tjibanfrm::showNeighbour(const MomentBoard& m, const Near& n) {
     }
     // Across a 節入り: the moment's own record and slot, read with the other term.
     std::optional<CalendarRecord> r = table() ? table()->lookup(m.key.date) : std::nullopt;
-    if (!r) throw Error("暦日.DB に「" + m.key.date + "」のレコードがありません（暦の範囲外です）。");
+    if (!r) throw noDayRecord(m.key.date);
     if (!table()->findKey(m.key.date)) throw Error("暦日.DB の「" + m.key.date + "」に移れません。");
     (*r)[schema::Sekki] = n.otherTerm;
     setSlotQuietly(m.key.slot);

@@ -23,6 +23,15 @@
 
 namespace hoshi {
 
+namespace {
+
+// A place's longitude as the longitude box shows it.
+QString longitudeText(const Place& p) {
+    return QString::number(p.longitude, 'f', 4);
+}
+
+} // namespace
+
 TMomentDialog::TMomentDialog(Tjibanfrm& screen) : QDialog(&screen), screen_(screen) {
     setObjectName(QStringLiteral("momentDialog"));
     setWindowTitle(QStringLiteral("日時から"));
@@ -124,7 +133,7 @@ void TMomentDialog::reloadPlaces() {
 
 void TMomentDialog::placeChosen(int index) {
     if (index <= 0 || index > static_cast<int>(places_.size())) return;
-    longitudeEdit->setText(QString::number(places_[static_cast<std::size_t>(index - 1)].longitude, 'f', 4));
+    longitudeEdit->setText(longitudeText(places_[static_cast<std::size_t>(index - 1)]));
 }
 
 Moment TMomentDialog::moment() const {
@@ -140,7 +149,7 @@ Moment TMomentDialog::moment() const {
     // A place's name stands for its longitude only while that is unchanged.
     const int i = placeBox->currentIndex();
     if (i > 0 && i <= static_cast<int>(places_.size()) &&
-        longitudeEdit->text() == QString::number(places_[static_cast<std::size_t>(i - 1)].longitude, 'f', 4))
+        longitudeEdit->text() == longitudeText(places_[static_cast<std::size_t>(i - 1)]))
         m.place = places_[static_cast<std::size_t>(i - 1)].name.toStdString();
     return m;
 }
@@ -154,6 +163,7 @@ void TMomentDialog::showClick() {
         lines.insert(1, QStringLiteral("盤：") + qs(m.key.date) + QLatin1Char(' ') +
                             qs(hourName(m.key.slot)) + QStringLiteral("（") + qs(hourCommand(m.key)) +
                             QStringLiteral("）"));
+        shownLines_ = lines;
         result->setText(lines.join(QLatin1Char('\n')));
         showNear(m);
     } catch (const std::exception& e) {
@@ -179,8 +189,7 @@ void TMomentDialog::showNear(const MomentBoard& m) {
             try {
                 const BusyCursor busy;
                 screen_.showNeighbour(m, n);
-                QStringList lines = result->text().split(QLatin1Char('\n'));
-                if (lines.last().startsWith(QStringLiteral("表示中："))) lines.removeLast();
+                QStringList lines = shownLines_;
                 lines << QStringLiteral("表示中：") +
                              (n.neighbourKey
                                   ? QStringLiteral("隣の盤 ") + qs(n.neighbourKey->date) + QLatin1Char(' ') +

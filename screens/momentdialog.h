@@ -7,6 +7,7 @@
 // across it.
 
 #include <QDialog>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
 
     Tjibanfrm& screen_;
     std::vector<Place> places_;
+    QStringList shownLines_; // the result's lines for the moment shown, before any 表示中 line
     QVBoxLayout* nearLayout_ = nullptr;
     bool placed_ = false;
 };
