@@ -186,16 +186,18 @@ void TGoodCalendarForm::showCell(int index) {
     screen->activateWindow();
 }
 
+QString TGoodCalendarForm::fileStem() const {
+    return QStringLiteral("吉方位カレンダー_") + qs(calendar_.caption) + qs(calendar_.set) + QStringLiteral("_") +
+           qs(calendar_.spanText()).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
 void TGoodCalendarForm::printClick() {
     if (calendar_.cells.empty()) return;
     try {
         Tprntunt layout;
         const CalendarView v = view();
         const ReportFooter footer = footerFromSettings();
-        const QString name = QStringLiteral("吉方位カレンダー_") + qs(calendar_.caption) + qs(calendar_.set) +
-                             QStringLiteral("_") +
-                             qs(calendar_.spanText()).replace(QLatin1Char('/'), QLatin1Char('-')) +
-                             QStringLiteral(".pdf");
+        const QString name = fileStem() + QStringLiteral(".pdf");
         const GoodCalendar c = calendar_;
         printReport(this, layout, name,
                     [&](QPainter& p, const Tprntunt& l) { paintGoodCalendar(p, l, c, v, footer); });
@@ -211,9 +213,7 @@ void TGoodCalendarForm::setIcsFileChooser(SaveFileChooser chooser) {
 void TGoodCalendarForm::icsClick() {
     if (calendar_.cells.empty()) return;
     const QString folder = icsFolder().isEmpty() ? reportFolder() : icsFolder();
-    const QString proposed =
-        QDir(folder).filePath(QStringLiteral("吉方位_") + qs(calendar_.caption) + qs(calendar_.set) +
-                              QStringLiteral("_") + qs(calendar_.spanText()) + QStringLiteral(".ics"));
+    const QString proposed = QDir(folder).filePath(fileStem() + QStringLiteral(".ics"));
     QString file =
         icsChooser()
             ? icsChooser()(this, proposed)

@@ -68,6 +68,8 @@ protected:
 private:
     bool refill(); // false: the page is empty
     CalendarView view() const;
+    // The proposed name of the page's PDF and calendar file, without extension.
+    QString fileStem() const;
 
     const Purpose& purpose_;
     const PurposeSearchDef& def_;
